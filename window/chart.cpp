@@ -1,0 +1,47 @@
+#include "window/chart.h"
+
+#include <QPainter>
+
+namespace window {
+
+Chart::Chart(int seriesCount, ChartLook look, QWidget* parent)
+    : QWidget(parent), store_(seriesCount), look_(std::move(look)) {
+  for (int i = 0; i < seriesCount; ++i) kinds_.push_back(graph::kSeriesTable.at(static_cast<std::size_t>(i)).kind);
+  setObjectName("Chart1");
+  setFixedSize(kChartSize);
+  // Everything is painted, every pixel: Qt need not clear the background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Chart::EmptySeries(int index) {
+  store_.EmptySeries(index);
+  MarkDirty();
+}
+
+void Chart::AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) {
+  store_.AppendPoint(index, x, y, label, color);
+  MarkDirty();
+}
+
+void Chart::MarkDirty() {
+  if (dirty_) return;
+  dirty_ = true;
+  update();
+}
+
+void Chart::paintEvent(QPaintEvent*) {
+  dirty_ = false;
+  QPainter painter(this);
+  PaintChart(painter, size(), look_, kinds_, store_);
+}
+
+QImage Chart::Render(qreal devicePixelRatio) const {
+  QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  QPainter painter(&image);
+  PaintChart(painter, size(), look_, kinds_, store_);
+  return image;
+}
+
+}  // namespace window

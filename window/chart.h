@@ -1,0 +1,45 @@
+#pragma once
+// Chart1: the plane that fills the window. Constructions reach it through graph::SeriesSink; emptying
+// and appending only mark it dirty, and it paints the series as they stand when Qt asks for a repaint.
+#include <QWidget>
+#include <vector>
+
+#include "graph/plot_point.h"
+#include "graph/series_store.h"
+#include "graph/series_table.h"
+#include "window/chart_painter.h"
+
+namespace window {
+
+inline constexpr QSize kChartSize{1025, 713};  // logical pixels
+
+class Chart final : public QWidget, public graph::SeriesSink {
+  Q_OBJECT
+
+ public:
+  // The first seriesCount rows of the series table, in creation order.
+  Chart(int seriesCount, ChartLook look, QWidget* parent = nullptr);
+
+  void EmptySeries(int index) override;
+  void AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) override;
+
+  const graph::SeriesStore& Series() const { return store_; }
+  std::span<const graph::SeriesKind> Kinds() const { return kinds_; }
+  const ChartLook& Look() const { return look_; }
+
+  // The picture as the screen would show it, for tests and screenshots.
+  QImage Render(qreal devicePixelRatio = 1) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void MarkDirty();
+
+  graph::SeriesStore store_;
+  std::vector<graph::SeriesKind> kinds_;
+  ChartLook look_;
+  bool dirty_ = false;  // an update() is already pending: 20001 appends ask for one repaint, not 20001
+};
+
+}  // namespace window

@@ -1,0 +1,41 @@
+#include "window/controls.h"
+
+#include <QPixmap>
+#include <stdexcept>
+
+namespace window {
+
+TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  setRange(0, 100);
+  setSingleStep(1);  // SmallChange
+  setPageStep(1);    // LargeChange; with PageSize 0 the thumb keeps its smallest size
+  setValue(0);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  // Enter clicks a focused button as Space does, also outside a dialog.
+  setAutoDefault(true);
+}
+
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::SetPicture(const QString& resource, bool autoSize) {
+  QPixmap picture(resource);
+  if (picture.isNull()) throw std::runtime_error("cannot read the picture " + resource.toStdString());
+  setPixmap(picture);
+  if (autoSize) resize(picture.deviceIndependentSize().toSize());
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+}  // namespace window

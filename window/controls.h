@@ -1,0 +1,63 @@
+#pragma once
+// The control catalogue: the five kinds of control a lesson window lays over its chart, each a thin
+// Qt widget with the properties the handlers use under the names the forms give them.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+
+namespace window {
+
+// Horizontal; moves by 1 for an arrow and for a click on the track; arrows, Page keys, Home and End
+// when focused. OnChange (Qt's valueChanged) fires after every change of Position and only then: a
+// request that lands on the current position, clamped or not, changes nothing and fires nothing.
+class TScrollBar final : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit TScrollBar(QWidget* parent = nullptr);
+
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  int Position() const { return value(); }
+  // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
+  // when the position really changes.
+  void SetPosition(int position) { setValue(position); }
+};
+
+class TButton final : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TButton(QWidget* parent = nullptr);
+};
+
+// A picture on the chart's surface. Opaque: a shown picture covers the plane beneath it.
+class TImage final : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TImage(QWidget* parent = nullptr);
+  // Fails loudly: a picture that cannot be read is a broken build, not something to show blank.
+  void SetPicture(const QString& resource, bool autoSize);
+};
+
+// A caption on its own background colour.
+class TLabel final : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TLabel(QWidget* parent = nullptr);
+};
+
+class TEdit final : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+  QString Text() const { return text(); }
+  void SetText(const QString& text) { setText(text); }
+};
+
+}  // namespace window

@@ -1,0 +1,79 @@
+#pragma once
+// A window description: the parts of a form in creation order, each with its class, its name, the
+// properties that differ from its class's defaults, and the names of the handlers bound to its events.
+// The three programs differ in their descriptions, not in their code paths: one builder walks them.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+namespace window {
+
+struct Geometry {
+  int left = 0, top = 0, width = 0, height = 0;  // relative to the chart, at 96 pixels per inch
+};
+
+struct FontSpec {
+  std::string_view family;
+  int height = 0;  // negative: the character height in pixels, without the internal leading
+};
+
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+};
+inline constexpr Rgb kClWhite{255, 255, 255};
+
+inline constexpr int kNoTabStop = -1;
+
+struct ScrollBarPart {
+  int min = 0;
+  int max = 100;
+  bool visible = true;
+  std::string_view onChange;  // handler name; empty: unbound
+};
+
+struct ButtonPart {
+  std::string_view caption;
+  std::string_view onClick;
+};
+
+struct ImagePart {
+  std::string_view picture;  // a resource compiled into the program
+  bool autoSize = false;
+  bool visible = true;
+};
+
+struct LabelPart {
+  std::string_view caption;
+  Rgb color;
+  FontSpec font;
+};
+
+struct EditPart {
+  FontSpec font;
+};
+
+struct PartDescription {
+  std::string_view name;
+  Geometry geometry;
+  int tabOrder = kNoTabStop;
+  std::variant<ScrollBarPart, ButtonPart, ImagePart, LabelPart, EditPart> settings;
+};
+
+struct ChartDescription {
+  int seriesCount = 0;
+  std::string_view title;  // empty: none
+  FontSpec titleFont;
+};
+
+struct FormDescription {
+  std::string_view unit;     // the description's own name: "Blank1", "Blank"
+  std::string_view caption;  // "Form1"
+  Geometry storedBounds;     // kept for the record; the window is placed over the work area instead
+  int horzScrollPosition = 0;
+  FontSpec font;             // for the controls with no font of their own
+  ChartDescription chart;
+  std::span<const PartDescription> parts;  // creation order
+};
+
+}  // namespace window
