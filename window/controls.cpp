@@ -1,5 +1,6 @@
 #include "window/controls.h"
 
+#include <QKeyEvent>
 #include <QPixmap>
 #include <stdexcept>
 
@@ -11,6 +12,23 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setPageStep(1);    // LargeChange; with PageSize 0 the thumb keeps its smallest size
   setValue(0);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  SliderAction action = SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: action = SliderSingleStepSub; break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+  }
+  triggerAction(action);  // clamps to Min..Max; valueChanged only if the position moved
+  event->accept();
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

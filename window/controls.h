@@ -24,6 +24,10 @@ class TScrollBar final : public QScrollBar {
   // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
   // when the position really changes.
   void SetPosition(int position) { setValue(position); }
+
+ protected:
+  // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TButton final : public QPushButton {
