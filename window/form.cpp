@@ -27,9 +27,15 @@ ChartLook MakeLook(const ChartDescription& chart) {
   return ChartLook{Text(chart.title), MakeFont(chart.titleFont)};
 }
 
+void Describe(QWidget& widget, const Accessible& accessible) {
+  widget.setAccessibleName(Text(accessible.name));
+  widget.setAccessibleDescription(Text(accessible.description));
+}
+
 void Place(QWidget& widget, const PartDescription& part) {
   widget.setObjectName(Text(part.name));
   widget.setGeometry(part.geometry.left, part.geometry.top, part.geometry.width, part.geometry.height);
+  Describe(widget, part.accessible);
 }
 
 }  // namespace
@@ -51,8 +57,10 @@ Form::Form(const FormDescription& description)
   setWindowTitle(Text(description.caption));
   setFont(MakeFont(description.font));
   setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);  // Tab goes round the controls, never to the scrolling frame
   setWidgetResizable(false);
   setWidget(chart_);
+  Describe(*chart_, description.chart.accessible);
   resize(description.storedBounds.width, description.storedBounds.height);
   BuildParts();
   decimalSeparator_ = locale().decimalPoint();

@@ -53,17 +53,25 @@ struct EditPart {
   FontSpec font;
 };
 
+// What a screen reader says of a part; it adds no visible text.
+struct Accessible {
+  std::string_view name;
+  std::string_view description;
+};
+
 struct PartDescription {
   std::string_view name;
   Geometry geometry;
   int tabOrder = kNoTabStop;
   std::variant<ScrollBarPart, ButtonPart, ImagePart, LabelPart, EditPart> settings;
+  Accessible accessible;
 };
 
 struct ChartDescription {
   int seriesCount = 0;
   std::string_view title;  // empty: none
   FontSpec titleFont;
+  Accessible accessible;
 };
 
 struct FormDescription {

@@ -20,20 +20,20 @@ namespace {
 using namespace window;
 
 constexpr std::array kParts{
-    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Change"}},
-    PartDescription{"Button1", {48, 584, 75, 25}, 1, ButtonPart{"Go", "Button1Click"}},
-    PartDescription{"ScrollBar2", {56, 112, 121, 17}, 2, ScrollBarPart{-3, 3, true, ""}},  // bound to nothing
+    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Change"}, {"first", "a test bar"}},
+    PartDescription{"Button1", {48, 584, 75, 25}, 1, ButtonPart{"Go", "Button1Click"}, {}},
+    PartDescription{"ScrollBar2", {56, 112, 121, 17}, 2, ScrollBarPart{-3, 3, true, ""}, {}},  // bound to nothing
 };
 constexpr FormDescription kTestBlank{.unit = "TestBlank", .caption = "Form1", .storedBounds = {0, 0, 696, 480},
                                      .horzScrollPosition = 354, .font = {"MS Sans Serif", -11},
-                                     .chart = {1, "", {"Arial", -11}}, .parts = kParts};
+                                     .chart = {1, "", {"Arial", -11}, {}}, .parts = kParts};
 
 constexpr std::array kMisspelt{
-    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Chnage"}},
+    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Chnage"}, {}},
 };
 constexpr FormDescription kMisspeltBlank{.unit = "MisspeltBlank", .caption = "Form1", .storedBounds = {0, 0, 696, 480},
                                          .horzScrollPosition = 0, .font = {"MS Sans Serif", -11},
-                                         .chart = {1, "", {"Arial", -11}}, .parts = kMisspelt};
+                                         .chart = {1, "", {"Arial", -11}, {}}, .parts = kMisspelt};
 
 class CountingForm final : public Form {
  public:
