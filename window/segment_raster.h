@@ -1,0 +1,106 @@
+#pragma once
+// The one line primitive of the chart: a straight segment between two points in device pixels, cut off
+// in floating point at a clip box and set into 32-bit pixels. Every other way of drawing lines here
+// (the polyline fast path) must produce exactly what this primitive produces, so the few formulas that
+// decide a pixel live in this header and both call them.
+//
+// Which pixels a segment sets: along its major axis (x when |dx| >= |dy|), every pixel whose centre lies
+// in the segment's half-open range (lo, hi] of that axis; across it, the segment's position at that
+// centre, held between the segment's own ends, and the lineWidth pixels nearest to it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace window {
+
+struct DevicePoint {
+  double x = 0;
+  double y = 0;
+};
+
+// Device pixels [left, right) x [top, bottom); as a continuous region, the closed box [left, right] x
+// [top, bottom], so that a point on its right or bottom edge is still inside and stays where it is.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// A window onto 32-bit pixels addressed in device coordinates. Only pixels inside clip are ever written,
+// and clip must lie inside the memory.
+struct Canvas {
+  std::uint32_t* bits = nullptr;  // the pixel at (originX, originY)
+  std::ptrdiff_t stride = 0;      // pixels from one row to the next
+  int originX = 0;
+  int originY = 0;
+  PixelBox clip;
+  int lineWidth = 1;  // pixels across a line: the device pixel ratio, rounded
+
+  std::uint32_t* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row - originY) * stride - originX; }
+  // Offset of the pixels that a line of this width sets round a position v: floor(v + bias) is the first.
+  double Bias() const { return 0.5 - 0.5 * lineWidth; }
+};
+
+// Cuts the segment a-b down to the part inside box (closed). Returns false when nothing is left. Each
+// cut point is computed from the end that lies on the inside of that edge, never from the far end: a
+// point 10^17 pixels away carries no precision to spare, the near end does. Ends that are inside are
+// left exactly as they are.
+bool ClipSegment(DevicePoint& a, DevicePoint& b, const PixelBox& box);
+
+// Clips, then sets the segment's pixels in colour.
+void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour);
+
+namespace raster {
+
+// floor() for the small values that remain after clipping (within a few pixels of the canvas).
+inline int Floor(double v) {
+  const int truncated = static_cast<int>(v);
+  return truncated - (v < truncated ? 1 : 0);
+}
+
+// The pixels whose centres lie in (lo, hi] are [CentreBoundary(lo), CentreBoundary(hi)).
+inline int CentreBoundary(double v) { return Floor(v + 0.5); }
+
+inline double Clamp(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
+
+// Sets pixels [first, first + count) of one row, cut to the clip box's columns.
+inline void FillRow(const Canvas& canvas, int row, int first, int count, std::uint32_t colour) {
+  const int begin = std::max(first, canvas.clip.left);
+  const int end = std::min(first + count, canvas.clip.right);
+  std::uint32_t* pixels = canvas.Row(row);
+  for (int column = begin; column < end; ++column) pixels[column] = colour;
+}
+
+// Sets rows [firstRow, endRow) in columns [firstColumn, firstColumn + count), cut to the clip box.
+inline void FillColumns(const Canvas& canvas, int firstColumn, int count, int firstRow, int endRow,
+                        std::uint32_t colour) {
+  const int begin = std::max(firstColumn, canvas.clip.left);
+  const int end = std::min(firstColumn + count, canvas.clip.right);
+  const int top = std::max(firstRow, canvas.clip.top);
+  const int bottom = std::min(endRow, canvas.clip.bottom);
+  for (int row = top; row < bottom; ++row) {
+    std::uint32_t* pixels = canvas.Row(row);
+    for (int column = begin; column < end; ++column) pixels[column] = colour;
+  }
+}
+
+// One column of an x-major clipped segment a-b, slope = dy / dx.
+inline void XMajorColumn(const Canvas& canvas, DevicePoint a, DevicePoint b, double slope, int column,
+                         std::uint32_t colour) {
+  const double centre = static_cast<double>(column) + 0.5;
+  const double y = Clamp(a.y + (centre - a.x) * slope, a.y, b.y);
+  FillColumns(canvas, column, 1, Floor(y + canvas.Bias()), Floor(y + canvas.Bias()) + canvas.lineWidth, colour);
+}
+
+// One row of a y-major clipped segment a-b, slope = dx / dy.
+inline void YMajorRow(const Canvas& canvas, DevicePoint a, DevicePoint b, double slope, int row,
+                      std::uint32_t colour) {
+  const double centre = static_cast<double>(row) + 0.5;
+  const double x = Clamp(a.x + (centre - a.y) * slope, a.x, b.x);
+  FillRow(canvas, row, Floor(x + canvas.Bias()), canvas.lineWidth, colour);
+}
+
+}  // namespace raster
+}  // namespace window
