@@ -61,7 +61,11 @@ class TEdit final : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr);
   QString Text() const { return text(); }
-  void SetText(const QString& text) { setText(text); }
+  // A number longer than the box shows its leading digits and sign, not its tail.
+  void SetText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+  }
 };
 
 }  // namespace window
