@@ -1,0 +1,122 @@
+// The chart keeps each series in ascending x; a new point goes after the last point whose x is less or
+// equal, so points with equal x keep their order of arrival.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graph/series_store.h"
+
+namespace {
+
+using graph::Label;
+using graph::SeriesStore;
+
+// One step of a case: append a point with abscissa x carrying `tag` as its ordinate (so equal
+// abscissas stay distinguishable), or empty the series.
+struct Step {
+  bool empty = false;
+  double x = 0;
+  double tag = 0;
+};
+Step Add(double x, double tag) { return {false, x, tag}; }
+constexpr Step kEmpty{true};
+
+std::vector<double> Tags(const SeriesStore& store, int index) {
+  std::vector<double> tags;
+  for (const auto& p : store.Points(index)) tags.push_back(p.y);
+  return tags;
+}
+
+struct InsertionCase {
+  std::string name;
+  std::vector<Step> steps;
+  std::vector<double> expectedTags;  // in stored order
+};
+
+std::vector<Step> Descending(int count) {  // like the arc of a positive slope: every point to the front
+  std::vector<Step> steps;
+  for (int i = 0; i < count; ++i) steps.push_back(Add(count - i, count - i));
+  return steps;
+}
+std::vector<double> OneTo(int count) {
+  std::vector<double> tags;
+  for (int i = 1; i <= count; ++i) tags.push_back(i);
+  return tags;
+}
+
+TEST(SeriesStoreInsertion, KeepsAscendingXWithEqualXInArrivalOrder) {
+  const std::vector<InsertionCase> cases = {
+      {"equal x keep arrival order", {Add(1, 1), Add(1, 2), Add(1, 3)}, {1, 2, 3}},
+      {"equal to the first of several goes after it", {Add(0, 1), Add(5, 2), Add(0, 3)}, {1, 3, 2}},
+      {"equal x in the middle go after the last of them",
+       {Add(0, 1), Add(5, 2), Add(10, 3), Add(5, 4), Add(5, 5)},
+       {1, 2, 4, 5, 3}},
+      {"descending appends go to the front", Descending(3142), OneTo(3142)},
+      {"middle inserts", {Add(0, 0), Add(10, 10), Add(5, 5), Add(2, 2), Add(7, 7), Add(6, 6)}, {0, 2, 5, 6, 7, 10}},
+      {"emptying then refilling starts afresh", {Add(1, 1), Add(2, 2), Add(3, 3), kEmpty, Add(9, 9), Add(8, 8)}, {8, 9}},
+      {"emptying an empty series", {kEmpty, kEmpty, Add(4, 4)}, {4}},
+      {"front, end and middle mixed",
+       {Add(0, 1), Add(-1, 2), Add(1, 3), Add(-1, 4), Add(0.5, 5), Add(1, 6), Add(-2, 7), Add(0, 8)},
+       {7, 2, 4, 1, 8, 5, 3, 6}},
+  };
+  for (const InsertionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store(2);
+    for (const Step& step : c.steps) {
+      if (step.empty) {
+        store.EmptySeries(0);
+      } else {
+        store.AppendPoint(0, step.x, step.tag, Label::None, graph::kWhite);
+      }
+    }
+    EXPECT_EQ(Tags(store, 0), c.expectedTags);
+    EXPECT_TRUE(store.Points(1).empty()) << "another series received points";
+  }
+}
+
+// A long pseudo-random run, with few distinct abscissas so that ties are common and growth at both ends
+// and in the middle is exercised, against the plain model: a stable sort by x of the arrivals since the
+// last emptying.
+TEST(SeriesStoreInsertion, MatchesStableSortOverLongMixedRun) {
+  std::mt19937 random(20240611);
+  SeriesStore store(3);
+  std::vector<std::vector<graph::PlotPoint>> model(3);
+  for (int step = 0; step < 60000; ++step) {
+    const int index = static_cast<int>(random() % 3);
+    if (random() % 997 == 0) {
+      store.EmptySeries(index);
+      model[static_cast<std::size_t>(index)].clear();
+      continue;
+    }
+    const double x = static_cast<double>(random() % 41) / 4 - 5;
+    const double tag = step;
+    store.AppendPoint(index, x, tag, Label::None, graph::kWhite);
+    model[static_cast<std::size_t>(index)].push_back({x, tag});
+  }
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE("series " + std::to_string(index));
+    auto expected = model[static_cast<std::size_t>(index)];
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& l, const auto& r) { return l.x < r.x; });
+    std::vector<double> expectedTags;
+    for (const auto& p : expected) expectedTags.push_back(p.y);
+    EXPECT_EQ(Tags(store, index), expectedTags);
+  }
+}
+
+TEST(SeriesStoreInsertion, KeepsLabelAndColorWithThePoint) {
+  SeriesStore store(1);
+  store.AppendPoint(0, 1, 0, Label::X0, graph::kWhite);
+  store.AppendPoint(0, 0, 3, Label::Y0, graph::Color{1, 2, 3});
+  const auto points = store.Points(0);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].label, Label::Y0);
+  EXPECT_EQ(points[0].color, (graph::Color{1, 2, 3}));
+  EXPECT_EQ(points[1].label, Label::X0);
+  EXPECT_EQ(points[1].color, graph::kWhite);
+}
+
+}  // namespace
