@@ -1,5 +1,6 @@
 #include "window/controls.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <stdexcept>
@@ -43,7 +44,15 @@ TImage::TImage(QWidget* parent) : QLabel(parent) {
 }
 
 void TImage::SetPicture(const QString& resource, bool autoSize) {
-  QPixmap picture(resource);
+  // On a screen at twice the text size, the drawing at twice the pixels where the program has one;
+  // its "@2x" name gives it the pixel ratio 2, so it takes the same room, only sharper.
+  QString chosen = resource;
+  if (devicePixelRatioF() > 1) {
+    QString sharper = resource;
+    sharper.insert(sharper.lastIndexOf('.'), QStringLiteral("@2x"));
+    if (QFile::exists(sharper)) chosen = sharper;
+  }
+  QPixmap picture(chosen);
   if (picture.isNull()) throw std::runtime_error("cannot read the picture " + resource.toStdString());
   setPixmap(picture);
   if (autoSize) resize(picture.deviceIndependentSize().toSize());

@@ -211,14 +211,17 @@ void DrawElement(QPainter& painter, const Element& element, const Placement& pla
   }
 }
 
-QImage DrawPicture(const Picture& picture) {
+// scale 1 is the picture the window description names; scale 2 the same drawing at twice the pixels,
+// for screens at twice the text size, so that the formulas stay sharp there instead of stretched.
+QImage DrawPicture(const Picture& picture, int scale) {
   std::vector<Placement> placements;
   for (const Element& element : picture.elements) placements.push_back(Place(element));
 
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale, scale);
   for (std::size_t i = 0; i < picture.elements.size(); ++i) {
     const Element& element = picture.elements[i];
     const Placement& placement = placements[i];
@@ -239,21 +242,23 @@ QImage DrawPicture(const Picture& picture) {
   painter.end();
 
   QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-  // 96 dots per inch: the JPEG writer stores dots per meter as a density in dots per inch.
+  // 96 dots per inch (192 at scale 2): the JPEG writer stores dots per meter as dots per inch.
   constexpr int kDotsPerMeter = 3780;
-  gray.setDotsPerMeterX(kDotsPerMeter);
-  gray.setDotsPerMeterY(kDotsPerMeter);
+  gray.setDotsPerMeterX(kDotsPerMeter * scale);
+  gray.setDotsPerMeterY(kDotsPerMeter * scale);
   return gray;
 }
 
-bool WritePicture(const Picture& picture, const QDir& folder, bool preview) {
-  const QString path = folder.filePath(QString::fromUtf8(picture.file) + ".jpg");
+// "<file>.jpg", or "<file>@2x.jpg" at scale 2: the name by which Qt gives the picture its pixel ratio.
+bool WritePicture(const Picture& picture, int scale, const QDir& folder, bool preview) {
+  const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+  const QString path = folder.filePath(QString::fromUtf8(picture.file) + suffix + ".jpg");
   QImageWriter writer(path, "jpeg");
   // High quality keeps the ringing round thin black strokes faint; baseline, not progressive.
   writer.setQuality(95);
   writer.setProgressiveScanWrite(false);
   writer.setOptimizedWrite(false);
-  if (!writer.write(DrawPicture(picture))) {
+  if (!writer.write(DrawPicture(picture, scale))) {
     std::fprintf(stderr, "formula_pictures: %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
   }
@@ -261,7 +266,7 @@ bool WritePicture(const Picture& picture, const QDir& folder, bool preview) {
     const QImage decoded(path);
     for (int times : {1, 4}) {
       const QString previewPath =
-          folder.filePath(QString("%1_x%2.png").arg(QString::fromUtf8(picture.file)).arg(times));
+          folder.filePath(QString("%1%2_x%3.png").arg(QString::fromUtf8(picture.file), suffix).arg(times));
       if (decoded.isNull() || !decoded.scaled(decoded.size() * times).save(previewPath)) {
         std::fprintf(stderr, "formula_pictures: cannot write %s\n", qPrintable(previewPath));
         return false;
@@ -287,7 +292,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Picture* picture : {&kSecantSlope, &kTangentSlope}) {
-    if (!WritePicture(*picture, folder, preview)) return 1;
+    for (int scale : {1, 2}) {
+      if (!WritePicture(*picture, scale, folder, preview)) return 1;
+    }
   }
   return 0;
 }
