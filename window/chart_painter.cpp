@@ -6,6 +6,7 @@
 
 #include "window/line_surface.h"
 #include "window/point_marks.h"
+#include "window/polyline_raster.h"
 
 namespace window {
 namespace {
@@ -34,17 +35,12 @@ void PaintTitle(QPainter& painter, QSize chartSize, const QRectF& plotArea, cons
   painter.restore();
 }
 
-std::uint32_t PixelColour(graph::Color colour) { return qRgb(colour.red, colour.green, colour.blue); }
-
-void DrawLineSeries(LineSurface& surface, std::span<const graph::PlotPoint> points) {
+void DrawLineSeries(LineSurface& surface, std::span<const graph::PlotPoint> points, LineDrawing drawing) {
   if (points.size() < 2) return;
-  const Canvas& canvas = surface.Lines();
-  const PlaneMapping& map = surface.Mapping();
-  DevicePoint from = map(points[0].x, points[0].y);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const DevicePoint to = map(points[i].x, points[i].y);
-    DrawSegment(canvas, from, to, PixelColour(points[i].color));  // a segment takes its end point's colour
-    from = to;
+  if (drawing == LineDrawing::Fast) {
+    DrawPolyline(surface.Lines(), surface.Mapping(), points);
+  } else {
+    DrawEverySegment(surface.Lines(), surface.Mapping(), points);
   }
 }
 
@@ -67,6 +63,11 @@ QRectF PlotArea(QSize chartSize, const ChartLook& look) {
 
 void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
                 const graph::SeriesStore& series) {
+  PaintChart(painter, chartSize, look, kinds, series, LineDrawing::Fast);
+}
+
+void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
+                const graph::SeriesStore& series, LineDrawing drawing) {
   const QRectF plotArea = PlotArea(chartSize, look);
   painter.save();
   painter.fillRect(QRect(QPoint(0, 0), chartSize), Qt::black);
@@ -78,7 +79,7 @@ void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look, std::
     for (int index = 0; index < count; ++index) {
       const std::span<const graph::PlotPoint> points = series.Points(index);
       if (kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {
-        DrawLineSeries(lines, points);
+        DrawLineSeries(lines, points, drawing);
       } else if (!points.empty()) {
         lines.Flush();  // a later series covers an earlier one
         PaintMarkers(painter, plotArea, points);

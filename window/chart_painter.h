@@ -25,9 +25,15 @@ struct ChartLook {
 // corner and each 2-pixel axis covers whole pixels.
 QRectF PlotArea(QSize chartSize, const ChartLook& look);
 
+// How line series are set: segment by segment, or with runs of segments that fall into one pixel column
+// merged into one span. Both give the same pixels; the second is what the window uses.
+enum class LineDrawing { Fast, EverySegment };
+
 // The whole chart as a snapshot of the series: computes nothing about the function. The series are
 // kinds.size() or series.SeriesCount(), whichever is fewer. Leaves the painter's state as it found it.
 void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look,
                 std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series);
+void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look,
+                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series, LineDrawing drawing);
 
 }  // namespace window

@@ -55,6 +55,10 @@ bool ClipSegment(DevicePoint& a, DevicePoint& b, const PixelBox& box) {
 
 void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour) {
   if (canvas.clip.Empty() || !ClipSegment(a, b, canvas.clip)) return;
+  DrawInsideSegment(canvas, a, b, colour);
+}
+
+void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   if (std::fabs(dx) >= std::fabs(dy)) {

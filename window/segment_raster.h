@@ -38,7 +38,8 @@ struct Canvas {
   PixelBox clip;
   int lineWidth = 1;  // pixels across a line: the device pixel ratio, rounded
 
-  std::uint32_t* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row - originY) * stride - originX; }
+  // The first pixel of a row in memory, the one at column originX.
+  std::uint32_t* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row - originY) * stride; }
   // Offset of the pixels that a line of this width sets round a position v: floor(v + bias) is the first.
   double Bias() const { return 0.5 - 0.5 * lineWidth; }
 };
@@ -51,6 +52,8 @@ bool ClipSegment(DevicePoint& a, DevicePoint& b, const PixelBox& box);
 
 // Clips, then sets the segment's pixels in colour.
 void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour);
+// The same for a segment that already lies inside the clip box, which clipping would leave as it is.
+void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour);
 
 namespace raster {
 
@@ -70,7 +73,7 @@ inline void FillRow(const Canvas& canvas, int row, int first, int count, std::ui
   const int begin = std::max(first, canvas.clip.left);
   const int end = std::min(first + count, canvas.clip.right);
   std::uint32_t* pixels = canvas.Row(row);
-  for (int column = begin; column < end; ++column) pixels[column] = colour;
+  for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = colour;
 }
 
 // Sets rows [firstRow, endRow) in columns [firstColumn, firstColumn + count), cut to the clip box.
@@ -82,7 +85,7 @@ inline void FillColumns(const Canvas& canvas, int firstColumn, int count, int fi
   const int bottom = std::min(endRow, canvas.clip.bottom);
   for (int row = top; row < bottom; ++row) {
     std::uint32_t* pixels = canvas.Row(row);
-    for (int column = begin; column < end; ++column) pixels[column] = colour;
+    for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = colour;
   }
 }
 

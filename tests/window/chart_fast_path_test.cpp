@@ -1,0 +1,292 @@
+// The fast ways of painting give exactly the pixels of the plain way: every segment set one by one by
+// the line primitive, into a layer the painter lays on. Any differing pixel fails.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "graph/bars.h"
+#include "graph/curve_redraw.h"
+#include "graph/extended.h"
+#include "graph/plane_state.h"
+#include "graph/secant.h"
+#include "graph/series_store.h"
+#include "graph/series_table.h"
+#include "graph/tangent_point.h"
+#include "window/chart_painter.h"
+#include "window/line_surface.h"
+
+namespace {
+
+const QSize kChart{1025, 713};
+
+std::vector<graph::SeriesKind> LessonKinds() {
+  std::vector<graph::SeriesKind> kinds;
+  for (const auto& entry : graph::kSeriesTable) kinds.push_back(entry.kind);
+  return kinds;
+}
+
+window::ChartLook TangentlabLook() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(19);
+  return {QStringLiteral("TChart"), font};
+}
+
+struct State {
+  const char* name;
+  std::function<void(graph::SeriesStore&)> build;
+};
+
+void PrintTo(const State& state, std::ostream* out) { *out << state.name; }
+
+// tangentlab after its coefficient bars and then its x0 bar moved.
+State Tangentlab(const char* name, graph::CoefficientBars bars, int scrollBar4) {
+  return {name, [=](graph::SeriesStore& store) {
+            graph::PlaneState plane;
+            graph::RedrawCurve(plane, graph::Curve::Parabola, bars, graph::kStepThousandth, store);
+            graph::PlaceTangentPoint(plane, scrollBar4, store);
+          }};
+}
+
+// secantlab: the line, P0, then P1 and the secant.
+State Secantlab(const char* name, graph::CoefficientBars bars, int scrollBar4, int scrollBar5) {
+  return {name, [=](graph::SeriesStore& store) {
+            graph::PlaneState plane;
+            graph::RedrawCurve(plane, graph::Curve::Line, bars, graph::kStepThousandth, store);
+            graph::PlacePointP0(plane, scrollBar4, store);
+            graph::ConstructSecant(plane, scrollBar5, store);
+          }};
+}
+
+// Points put straight into the series, for what the constructions never make.
+State Points(const char* name, int index, std::vector<graph::PlotPoint> points) {
+  return {name, [=](graph::SeriesStore& store) {
+            for (const graph::PlotPoint& p : points) store.AppendPoint(index, p.x, p.y, p.label, p.color);
+          }};
+}
+
+std::vector<graph::PlotPoint> Zigzag() {
+  // Up and down inside one pixel column and across a few, the colour changing on every point: where
+  // segments overlap, the last one's colour must win.
+  std::vector<graph::PlotPoint> points;
+  const graph::Color colours[] = {{255, 255, 255}, {255, 0, 0}, {0, 255, 0}};
+  for (int i = 0; i < 90; ++i) {
+    points.push_back({1 + i * 0.0021, (i % 2 ? 4.0 : -3.0) + i * 0.01, graph::Label::None, colours[i % 3]});
+  }
+  return points;
+}
+
+std::vector<graph::PlotPoint> GapInColumn() {
+  // In pixel column 600: a steep segment over rows 302 and 303, a shallow one that passes row 304's
+  // centre (and sets nothing, passing no column centre), a steep one over rows 305 and 306.
+  const QRectF area = window::PlotArea(kChart, TangentlabLook());
+  const auto plane = [&](double column, double row) {
+    return graph::PlotPoint{(column - area.center().x()) / (area.width() / 20),
+                            (area.center().y() - row) / (area.height() / 20)};
+  };
+  return {plane(600.51, 302.1), plane(600.55, 304.3), plane(600.95, 304.65), plane(600.96, 306.8)};
+}
+
+std::vector<graph::PlotPoint> Arc(double centre, int count) {
+  std::vector<graph::PlotPoint> points;
+  double t = 3.141592653589793;
+  for (int i = 0; i < count; ++i, t -= 0.001) points.push_back({centre + std::cos(t), std::sin(t)});
+  return points;
+}
+
+const State kStates[] = {
+    {"empty", [](graph::SeriesStore&) {}},
+    Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20),
+    Tangentlab("parabola_4_10_10_at_10", {20, 10, 10}, 200),
+    Tangentlab("parabola_4_10_10_at_minus_10", {20, 10, 10}, -200),
+    Tangentlab("parabola_4_minus_10_minus_10_tangent_to_minus_1130", {20, -10, -10}, -200),
+    Tangentlab("parabola_1_2_1_arc_of_3042", {5, 2, 1}, -21),
+    Tangentlab("parabola_minus_4_0_10", {-20, 0, 10}, 7),
+    Tangentlab("parabola_0_2_minus_3", {1, 2, -3}, -3),
+    Tangentlab("tiny_slope_one_arc_point_at_2_25e16", {1, -1, 0}, 50),
+    Tangentlab("tiny_slope_arc_of_3142_at_2_53e16", {-18, 9, 0}, 25),
+    Secantlab("steep_line_10x_minus_10", {0, 10, -10}, 20, 60),
+    Secantlab("steep_line_minus_10x_plus_3", {0, -10, 3}, -40, 100),
+    Secantlab("flat_line_x_over_1_secant_from_leftover_p0", {0, 1, 0}, 0, 200),
+    Points("line_far_outside_both_ends", graph::kSecant, {{-10, 1130}, {10, -1130}}),
+    Points("inside_to_1e16", graph::kSecant, {{2, 3}, {1e16, 5}}),
+    Points("inside_to_1e16_on_both_axes", graph::kSecant, {{2, 3}, {1e16, 1e16}}),
+    Points("arc_of_3142_at_minus_2_25e16", graph::kArc, Arc(-2.2518e16, 3142)),
+    Points("arc_crossing_the_left_edge", graph::kArc, Arc(-10.2, 3142)),
+    Points("arc_round_the_top_right_corner", graph::kArc, {Arc(9.7, 3142)}),
+    Points("colours_changing_on_a_zigzag", graph::kTangent, Zigzag()),
+    {"column_with_a_row_left_out",  // built when run: it needs the plot area, and so the application
+     [](graph::SeriesStore& store) {
+       for (const graph::PlotPoint& p : GapInColumn()) store.AppendPoint(graph::kTangent, p.x, p.y, p.label, p.color);
+     }},
+};
+
+// The device: its pixel ratio, and where the chart lies on it (a widget inside a larger window).
+struct Device {
+  const char* name;
+  double ratio;
+  QPoint offset;
+};
+
+void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+
+const Device kDevices[] = {{"ratio_1", 1, {0, 0}}, {"ratio_2", 2, {0, 0}}, {"ratio_1_5_shifted", 1.5, {17, 11}}};
+
+void Paint(QPaintDevice& target, const State& state, const Device& device, window::LineDrawing drawing) {
+  graph::SeriesStore store(graph::kLessonSeriesCount);
+  state.build(store);
+  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+  QPainter painter(&target);
+  painter.translate(device.offset);
+  window::PaintChart(painter, kChart, TangentlabLook(), kinds, store, drawing);
+}
+
+QSize DeviceSize(const Device& device) {
+  return (QSizeF(kChart + QSize(device.offset.x(), device.offset.y())) * device.ratio).toSize();
+}
+
+QImage Render(const State& state, const Device& device, window::LineDrawing drawing) {
+  QImage image(DeviceSize(device), QImage::Format_RGB32);
+  image.fill(Qt::darkBlue);
+  image.setDevicePixelRatio(device.ratio);
+  Paint(image, state, device, drawing);
+  return image;
+}
+
+// The same, painted on a pixmap: a device the lines cannot be written into straight.
+QImage RenderOnPixmap(const State& state, const Device& device) {
+  QPixmap pixmap(DeviceSize(device));
+  pixmap.fill(Qt::darkBlue);
+  pixmap.setDevicePixelRatio(device.ratio);
+  Paint(pixmap, state, device, window::LineDrawing::EverySegment);
+  return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The number of differing pixels, and the first of them in the message.
+testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual) {
+  if (expected.size() != actual.size()) return testing::AssertionFailure() << "sizes differ";
+  int differing = 0;
+  QPoint first;
+  for (int row = 0; row < expected.height(); ++row) {
+    for (int column = 0; column < expected.width(); ++column) {
+      if ((expected.pixel(column, row) & 0xFFFFFFu) != (actual.pixel(column, row) & 0xFFFFFFu) && differing++ == 0) {
+        first = QPoint(column, row);
+      }
+    }
+  }
+  if (differing == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differing << " pixels differ, the first at (" << first.x() << ", " << first.y()
+                                     << ")";
+}
+
+using Case = std::tuple<State, Device>;
+
+class FastPath : public testing::TestWithParam<Case> {};
+
+TEST_P(FastPath, GivesThePixelsOfEverySegmentDrawnAlone) {
+  const auto& [state, device] = GetParam();
+  EXPECT_TRUE(SamePixels(Render(state, device, window::LineDrawing::EverySegment),
+                         Render(state, device, window::LineDrawing::Fast)))
+      << state.name << ", " << device.name;
+}
+
+TEST_P(FastPath, WritingStraightIntoTheImageGivesThePixelsOfTheLayer) {
+  const auto& [state, device] = GetParam();
+  EXPECT_TRUE(SamePixels(RenderOnPixmap(state, device), Render(state, device, window::LineDrawing::EverySegment)))
+      << state.name << ", " << device.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, FastPath, testing::Combine(testing::ValuesIn(kStates), testing::ValuesIn(kDevices)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+TEST(PaintersClip, HoldsForLinesSetStraightIntoTheImage) {
+  // A clip of two rectangles across the parabola and the tangent: inside it the full picture, outside
+  // it the image as it was.
+  const State state = Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20);
+  const QImage full = Render(state, kDevices[0], window::LineDrawing::Fast);
+  const QRegion clip = QRegion(400, 100, 300, 200) + QRegion(250, 320, 120, 300);
+  QImage clipped(kChart, QImage::Format_RGB32);
+  clipped.fill(Qt::darkBlue);
+  QImage expected = clipped;
+  {
+    graph::SeriesStore store(graph::kLessonSeriesCount);
+    state.build(store);
+    QPainter painter(&clipped);
+    painter.setClipRegion(clip);
+    window::PaintChart(painter, kChart, TangentlabLook(), LessonKinds(), store);
+  }
+  {
+    QPainter painter(&expected);
+    painter.setClipRegion(clip);
+    painter.drawImage(0, 0, full);
+  }
+  EXPECT_TRUE(SamePixels(expected, clipped));
+}
+
+// On screen: a widget's painter is the raster engine on the window's backing store, clipped to the
+// exposed region less the opaque children lying over the chart, which the chart must not touch.
+class PaintedPlane : public QWidget {
+ public:
+  explicit PaintedPlane(QWidget* parent) : QWidget(parent), store(graph::kLessonSeriesCount) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kChart);
+  }
+  graph::SeriesStore store;
+  bool linesStraightIntoBackingStore = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    linesStraightIntoBackingStore = window::LineSurface(painter, window::PlotArea(kChart, look)).Direct();
+    window::PaintChart(painter, kChart, look, kinds, store);
+  }
+
+ private:
+  const window::ChartLook look = TangentlabLook();
+  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+};
+
+TEST(OnScreen, LinesGoStraightIntoTheBackingStoreAndLeaveOpaqueChildrenAlone) {
+  QWidget top;
+  top.setFixedSize(kChart);
+  PaintedPlane plane(&top);
+  QWidget cover(&plane);  // opaque, over the vertex of the parabola that is drawn next
+  cover.setAutoFillBackground(true);
+  QPalette palette = cover.palette();
+  palette.setColor(QPalette::Window, Qt::red);
+  cover.setPalette(palette);
+  cover.setGeometry(470, 330, 90, 50);
+  top.show();
+  for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) {
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(top.windowHandle()->isExposed());
+  QApplication::processEvents();
+
+  // The chart alone repaints, as after a bar's handler: its clip leaves the cover out.
+  const State state = Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20);
+  state.build(plane.store);
+  plane.repaint();
+  EXPECT_TRUE(plane.linesStraightIntoBackingStore);
+
+  const QImage screen = top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(screen.size(), kChart);
+  QImage expected = Render(state, kDevices[0], window::LineDrawing::EverySegment);
+  QPainter(&expected).fillRect(cover.geometry(), Qt::red);
+  EXPECT_TRUE(SamePixels(expected, screen));
+}
+
+}  // namespace
