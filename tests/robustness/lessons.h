@@ -1,0 +1,176 @@
+#pragma once
+// What the robustness tests share: the three real forms, and the relations between the bars, the
+// plane state and the series that must hold between any two events, whatever the user did before.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "graph/plot_point.h"
+#include "secantlab/form.h"
+#include "slopeplot/form.h"
+#include "tangentlab/form.h"
+#include "window/form.h"
+
+namespace robustness {
+
+enum class Program { Tangentlab, Secantlab, Slopeplot };
+
+struct Lesson {
+  Program program = Program::Slopeplot;
+  const char* name = "";
+  std::unique_ptr<window::Form> form;
+  const graph::PlaneState* plane = nullptr;  // tangentlab, secantlab
+  const graph::LineState* line = nullptr;    // slopeplot
+  std::vector<int> bars;                     // the bars a user can reach, by number
+  std::vector<int> buttons;
+  bool hasEdit = false;
+};
+
+inline const char* Name(Program program) {
+  switch (program) {
+    case Program::Tangentlab: return "tangentlab";
+    case Program::Secantlab: return "secantlab";
+    case Program::Slopeplot: return "slopeplot";
+  }
+  return "";
+}
+
+inline void PrintTo(Program program, std::ostream* out) { *out << Name(program); }
+
+inline Lesson Open(Program program) {
+  Lesson lesson;
+  lesson.program = program;
+  lesson.name = Name(program);
+  switch (program) {
+    case Program::Tangentlab: {
+      auto form = std::make_unique<tangentlab::TForm1>();
+      lesson.plane = &form->State();
+      lesson.form = std::move(form);
+      lesson.bars = {1, 2, 3, 4};  // ScrollBar5 is hidden
+      lesson.hasEdit = true;
+      break;
+    }
+    case Program::Secantlab: {
+      auto form = std::make_unique<secantlab::TForm1>();
+      lesson.plane = &form->State();
+      lesson.form = std::move(form);
+      lesson.bars = {2, 3, 4, 5};
+      lesson.buttons = {1, 2};
+      break;
+    }
+    case Program::Slopeplot: {
+      auto form = std::make_unique<slopeplot::TForm1>();
+      lesson.line = &form->State();
+      lesson.form = std::move(form);
+      lesson.bars = {2, 3};
+      break;
+    }
+  }
+  return lesson;
+}
+
+inline window::TScrollBar& Bar(const Lesson& lesson, int n) {
+  return lesson.form->Part<window::TScrollBar>("ScrollBar" + std::to_string(n));
+}
+
+// Bar positions become plane values by an exact conversion and one division in extended precision.
+inline double Fifth(int position) { return static_cast<double>(static_cast<long double>(position) / 5); }
+inline double Twentieth(int position) { return static_cast<double>(static_cast<long double>(position) / 20); }
+
+// Every series' points, for checking that something left them all alone.
+inline std::vector<std::vector<graph::PlotPoint>> AllSeries(const Lesson& lesson) {
+  const auto& store = lesson.form->Chart1().Series();
+  std::vector<std::vector<graph::PlotPoint>> all;
+  for (int i = 0; i < store.SeriesCount(); ++i) {
+    auto points = store.Points(i);
+    all.emplace_back(points.begin(), points.end());
+  }
+  return all;
+}
+
+inline bool SameSeries(const std::vector<std::vector<graph::PlotPoint>>& l,
+                       const std::vector<std::vector<graph::PlotPoint>>& r) {
+  if (l.size() != r.size()) return false;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (l[i].size() != r[i].size()) return false;
+    for (std::size_t j = 0; j < l[i].size(); ++j) {
+      const graph::PlotPoint& p = l[i][j];
+      const graph::PlotPoint& q = r[i][j];
+      if (p.x != q.x || p.y != q.y || p.label != q.label || p.color != q.color) return false;
+    }
+  }
+  return true;
+}
+
+// The first relation that does not hold, or an empty string when all do.
+inline std::string BrokenInvariant(const Lesson& lesson) {
+  char what[160];
+  auto broken = [&](const char* format, auto... values) {
+    std::snprintf(what, sizeof what, format, values...);
+    return std::string(what);
+  };
+  for (int n : lesson.bars) {
+    const auto& bar = Bar(lesson, n);
+    if (bar.Position() < bar.Min() || bar.Position() > bar.Max()) {
+      return broken("ScrollBar%d stands at %d, outside %d..%d", n, bar.Position(), bar.Min(), bar.Max());
+    }
+  }
+  const int p2 = Bar(lesson, 2).Position();
+  const int p3 = Bar(lesson, 3).Position();
+  if (lesson.line != nullptr) {
+    const graph::LineState& s = *lesson.line;
+    for (double field : {s.x0, s.y0, s.b, s.c}) {
+      if (!std::isfinite(field)) return broken("a field of the state is %g", field);
+    }
+    if (s.b != p2) return broken("b = %.17g but ScrollBar2 stands at %d", s.b, p2);
+    if (s.c != p3) return broken("c = %.17g but ScrollBar3 stands at %d", s.c, p3);
+  } else {
+    const graph::PlaneState& s = *lesson.plane;
+    for (double field : {s.x0, s.x1, s.y0, s.y1, s.a, s.b, s.c, s.k, s.m}) {
+      if (!std::isfinite(field)) return broken("a field of the state is %g", field);
+    }
+    if (s.b != p2) return broken("b = %.17g but ScrollBar2 stands at %d", s.b, p2);
+    if (s.c != p3) return broken("c = %.17g but ScrollBar3 stands at %d", s.c, p3);
+    // x1 is written only when ScrollBar5 moves; before that both are 0, and 0 = 0 / 20.
+    const int p5 = Bar(lesson, 5).Position();
+    if (s.x1 != Twentieth(p5)) return broken("x1 = %.17g but ScrollBar5 stands at %d", s.x1, p5);
+    if (lesson.program == Program::Tangentlab) {
+      const int p1 = Bar(lesson, 1).Position();
+      if (s.a != Fifth(p1)) return broken("a = %.17g but ScrollBar1 stands at %d", s.a, p1);
+      if (p5 != 0 || Bar(lesson, 5).isVisible()) return broken("the hidden ScrollBar5 was reached: it stands at %d", p5);
+    } else if (s.a != 0) {
+      return broken("a = %.17g in a program without an a bar", s.a);
+    }
+  }
+  const auto& store = lesson.form->Chart1().Series();
+  for (int i = 0; i < store.SeriesCount(); ++i) {
+    const auto points = store.Points(i);
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      if (!std::isfinite(points[j].x) || !std::isfinite(points[j].y)) {
+        return broken("Series%d point %zu is (%g, %g)", i + 1, j, points[j].x, points[j].y);
+      }
+      if (j > 0 && !(points[j - 1].x <= points[j].x)) {
+        return broken("Series%d is not in ascending x at point %zu: %.17g after %.17g", i + 1, j, points[j].x,
+                      points[j - 1].x);
+      }
+    }
+  }
+  if (store.SeriesCount() == 12) {
+    for (int i : {7, 8, 11}) {
+      if (!store.Points(i).empty()) return broken("Series%d, which no construction fills, holds %zu points", i + 1, store.Points(i).size());
+    }
+  }
+  if (lesson.program == Program::Tangentlab) {
+    if (store.Points(1).size() > 1) return broken("Series2 holds %zu points, more than the one \"x0\"", store.Points(1).size());
+    // Only the hidden bar's secant fills these here.
+    for (int i : {4, 6, 9, 10}) {
+      if (!store.Points(i).empty()) return broken("Series%d holds a point although ScrollBar5 never moved", i + 1);
+    }
+  }
+  return {};
+}
+
+}  // namespace robustness
