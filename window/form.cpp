@@ -20,6 +20,8 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 QFont MakeFont(const FontSpec& spec) {
   QFont font(Text(spec.family));
   if (spec.height < 0) font.setPixelSize(-spec.height);
+  // The same glyphs at every screen scale: Qt would otherwise turn hinting off once the screen is scaled.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

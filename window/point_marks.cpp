@@ -20,6 +20,9 @@ QColor PointColour(const graph::PlotPoint& point) {
 QFont MarkFont() {
   QFont font(QStringLiteral("Arial"));
   font.setPointSize(8);
+  // Its own hinting: Qt turns hinting off for the whole process on a scaled screen, which would shade
+  // the glyphs' edges differently from one screen scale to another.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

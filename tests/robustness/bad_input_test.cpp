@@ -71,26 +71,6 @@ long DifferingPixels(const QImage& before, const QImage& after) {
   return differing;
 }
 
-// The same, counting only pixels that both pictures paint in one of the chart's flat colours (black, the
-// white of lines, axes and markers, the light yellow of a mark's box): what differs then is only the
-// shading of glyph edges.
-long DifferingFlatPixels(const QImage& before, const QImage& after) {
-  if (before.size() != after.size()) return -1;
-  const QImage l = before.convertToFormat(QImage::Format_RGB32);
-  const QImage r = after.convertToFormat(QImage::Format_RGB32);
-  auto flat = [](QRgb c) {
-    c &= 0xFFFFFF;
-    return c == 0x000000 || c == 0xFFFFFF || c == 0xFFFF80;
-  };
-  long differing = 0;
-  for (int y = 0; y < l.height(); ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(l.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(r.constScanLine(y));
-    for (int x = 0; x < l.width(); ++x) differing += a[x] != b[x] && flat(a[x]) && flat(b[x]);
-  }
-  return differing;
-}
-
 // What must come through any of the inputs below unchanged.
 struct Snapshot {
   std::vector<std::vector<graph::PlotPoint>> series;
@@ -354,14 +334,10 @@ TEST(Environment, AnotherScreenScaleOrANonexistentLocaleRendersTheSamePicture) {
     const char* variable;
     const char* value;
     qreal pixelRatio;
-    // Qt turns font hinting off for the whole process once the screen is scaled, unless a font asks for
-    // a hinting of its own; the mark and title fonts do not, so their glyph edges are shaded a little
-    // differently even at ratio 1. Everything else must match to the pixel.
-    bool glyphEdgesMayDiffer;
   };
   const Case cases[] = {
-      {"screen scale 3", "QT_SCALE_FACTOR", "3", 3, true},
-      {"LC_ALL names no locale", "LC_ALL", "xx_YY.UTF-8", 1, false},
+      {"screen scale 3", "QT_SCALE_FACTOR", "3", 3},
+      {"LC_ALL names no locale", "LC_ALL", "xx_YY.UTF-8", 1},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
@@ -379,7 +355,7 @@ TEST(Environment, AnotherScreenScaleOrANonexistentLocaleRendersTheSamePicture) {
       const Rendered there = ReadRendered(dir.path(), program);
       EXPECT_EQ(there.pixelRatio, c.pixelRatio) << c.name << ", " << Name(program) << ": the environment did not take effect";
       const QImage picture = here.form->Chart1().Render();
-      EXPECT_EQ(c.glyphEdgesMayDiffer ? DifferingFlatPixels(picture, there.picture) : DifferingPixels(picture, there.picture), 0)
+      EXPECT_EQ(DifferingPixels(picture, there.picture), 0)
           << c.name << ", " << Name(program);
       if (here.hasEdit) {
         EXPECT_EQ(there.edit.toStdString(), here.form->Part<window::TEdit>("Edit1").Text().toStdString()) << c.name;
