@@ -41,12 +41,3 @@ TEST(HighDpi, TheAxesAreCrispAtDevicePixels) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", "2");
-  QApplication app(argc, argv);
-  window::RegisterFontStandIns();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -25,11 +25,3 @@ TEST(Screenshots, CommittedPicturesAreCurrent) {
     EXPECT_EQ(differing, 0) << shot.program.toStdString() << ": the screenshot is stale; run ./lab screenshots";
   }
 }
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  window::RegisterFontStandIns();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -153,13 +153,3 @@ INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::Values(Program::Tangentlab, 
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  window::RegisterFontStandIns();
-  // A handler that throws would otherwise only be shown in a message box that nobody sees.
-  window::SetExceptionPresenter([](const QString& what) { ADD_FAILURE() << "a handler failed: " << what.toStdString(); });
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -463,11 +463,3 @@ TEST(PaintChart, LaterSeriesCoverEarlierOnes) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Also when CTest lists the tests at build time, without a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "window/application.h"
+#include "qt_test_main.h"
 #include "window/form.h"
 
 namespace {
@@ -192,6 +193,7 @@ TEST(HandlerErrors, AnEscapingExceptionIsShownAndTheFormGoesOn) {
   bar.SetPosition(2);
   form.throwOnChange = false;
   bar.SetPosition(3);
+  test_support::ReportHandlerErrorsAsFailures();
   EXPECT_EQ(shown, (std::vector<QString>{"the handler failed", "the handler failed"}));
   EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(bar.Position(), 3);
@@ -212,11 +214,3 @@ TEST(StartScroll, StoredScrollIsCutToWhatTheWidthAllows) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  window::RegisterFontStandIns();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -216,10 +216,3 @@ TEST(TangentlabOnScreen, KeysAndArrowClicksDrawTheParabolaAndItsTangent) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  window::RegisterFontStandIns();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
