@@ -15,6 +15,7 @@
 #include "graph/series_store.h"
 #include "graph/series_table.h"
 #include "graph/tangent_point.h"
+#include "floor.h"
 #include "window/chart_painter.h"
 
 namespace {
@@ -59,30 +60,7 @@ graph::SeriesStore ExtremeState() {
 
 // The floor: the chart's pixels cleared, the samples of one redraw computed the way the redraw
 // computes them, into plain arrays.
-void BM_Floor(benchmark::State& state) {
-  QImage image(kChart, QImage::Format_RGB32);
-  std::vector<double> xs, ys;
-  xs.reserve(20001);
-  ys.reserve(20001);
-  const double a = 1, b = 2, c = 1;
-  for (auto _ : state) {
-    image.fill(Qt::black);
-    xs.clear();
-    ys.clear();
-    double x = -10;
-    while (x < 10) {
-      xs.push_back(x);
-      ys.push_back(static_cast<double>(graph::Parabola(a, b, c, x)));
-      const graph::Extended next = x + graph::kStepThousandth;
-      x = static_cast<double>(next);
-    }
-    benchmark::DoNotOptimize(image.constBits());
-    benchmark::DoNotOptimize(xs.data());
-    benchmark::DoNotOptimize(ys.data());
-    benchmark::ClobberMemory();
-  }
-  if (xs.size() != 20001) state.SkipWithError("not 20001 samples");
-}
+void BM_Floor(benchmark::State& state) { bench::MeasureFloor(state, kChart); }
 BENCHMARK(BM_Floor);
 
 // For comparison: the curve alone as one QPainter polyline over the cleared chart.

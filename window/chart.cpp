@@ -39,9 +39,13 @@ void Chart::paintEvent(QPaintEvent*) {
 QImage Chart::Render(qreal devicePixelRatio) const {
   QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(devicePixelRatio);
+  RenderInto(image);
+  return image;
+}
+
+void Chart::RenderInto(QImage& image) const {
   QPainter painter(&image);
   PaintChart(painter, size(), look_, kinds_, store_);
-  return image;
 }
 
 }  // namespace window

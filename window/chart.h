@@ -29,6 +29,9 @@ class Chart final : public QWidget, public graph::SeriesSink {
 
   // The picture as the screen would show it, for tests and screenshots.
   QImage Render(qreal devicePixelRatio = 1) const;
+  // The same picture into an image the caller keeps, so that painting frame after frame allocates
+  // nothing: its size must be the chart's size times its device pixel ratio.
+  void RenderInto(QImage& image) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
