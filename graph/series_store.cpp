@@ -4,35 +4,56 @@
 
 namespace graph {
 
-void PointRow::Insert(const PlotPoint& point) {
+void PointRow::InsertElsewhere(const PlotPoint& point) {
   const bool atEnd = begin_ == end_ || point.x >= buffer_[end_ - 1].x;
   const bool atFront = !atEnd && point.x < buffer_[begin_].x;
-  if ((atEnd && end_ == buffer_.size()) || (atFront && begin_ == 0) || (!atEnd && !atFront && end_ == buffer_.size())) {
-    Regrow(end_ - begin_ + 1);
+  if (atFront) {
+    if (begin_ == 0) MakeRoom(true);
+    buffer_[--begin_] = point;
+    return;
   }
+  if (end_ == buffer_.size()) MakeRoom(false);
   if (atEnd) {
     buffer_[end_++] = point;
-  } else if (atFront) {
-    buffer_[--begin_] = point;
-  } else {
-    // After the last point whose x is less or equal: the same place stepping back from the end finds.
-    auto first = buffer_.begin() + static_cast<std::ptrdiff_t>(begin_);
-    auto last = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
-    auto place = std::upper_bound(first, last, point.x, [](double x, const PlotPoint& p) { return x < p.x; });
-    std::move_backward(place, last, last + 1);
-    *place = point;
-    ++end_;
+    return;
   }
+  // After the last point whose x is less or equal: the same place stepping back from the end finds.
+  auto first = buffer_.begin() + static_cast<std::ptrdiff_t>(begin_);
+  auto last = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
+  auto place = std::upper_bound(first, last, point.x, [](double x, const PlotPoint& p) { return x < p.x; });
+  std::move_backward(place, last, last + 1);
+  *place = point;
+  ++end_;
 }
 
-void PointRow::Regrow(std::size_t needed) {
-  // Twice what is needed, the points centred, so that whichever end grows next has room.
+// Room at the full end. While the row is less than half full its points move within it: the other end
+// keeps room for as many points as the row holds (at most half the free room) and the full end gets
+// the rest, so that a series emptied and filled from the other end, like the arc when the slope changes
+// sign, finds nearly all the room there. Either end then takes at least half as many new points before
+// it is full again as there were points to move: O(1) amortised, with no allocation. Fuller, the row is
+// replaced by one twice what is needed, the points centred.
+void PointRow::MakeRoom(bool atFront) {
   const std::size_t count = end_ - begin_;
-  const std::size_t capacity = std::max<std::size_t>(16, 2 * needed);
+  const auto from = buffer_.begin() + static_cast<std::ptrdiff_t>(begin_);
+  const auto to = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
+  if (2 * count < buffer_.size()) {
+    const std::size_t free = buffer_.size() - count;
+    const std::size_t kept = std::min(count, free / 2);  // for the other end
+    const std::size_t newBegin = atFront ? free - kept : kept;
+    const auto place = buffer_.begin() + static_cast<std::ptrdiff_t>(newBegin);
+    if (newBegin < begin_) {
+      std::move(from, to, place);
+    } else {
+      std::move_backward(from, to, place + static_cast<std::ptrdiff_t>(count));
+    }
+    begin_ = newBegin;
+    end_ = newBegin + count;
+    return;
+  }
+  const std::size_t capacity = std::max<std::size_t>(16, 2 * (count + 1));
   std::vector<PlotPoint> grown(capacity);
   const std::size_t newBegin = (capacity - count) / 2;
-  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
-            grown.begin() + static_cast<std::ptrdiff_t>(newBegin));
+  std::copy(from, to, grown.begin() + static_cast<std::ptrdiff_t>(newBegin));
   buffer_ = std::move(grown);
   begin_ = newBegin;
   end_ = newBegin + count;

@@ -2,9 +2,13 @@
 // The points of every series, kept in ascending x. A new point goes after the last point whose x is
 // less or equal, so equal abscissas keep their order of arrival.
 //
-// The tangent's arc arrives in descending x, so every one of its points goes to the front: each row
-// keeps free room before its first point as well as after its last, which makes both ends O(1)
-// amortised, and the place in the middle is found by binary search rather than by stepping back.
+// The tangent's arc arrives in descending x when its slope is positive, so every one of its points goes
+// to the front: each row keeps free room before its first point as well as after its last, which makes
+// both ends O(1) amortised, and the place in the middle is found by binary search rather than by
+// stepping back.
+//
+// A redraw appends 20001 points at the end on every move of a bar, so that case is kept short and
+// inline. Emptying keeps the room, so a series filled again as it was filled before allocates nothing.
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -15,13 +19,28 @@ namespace graph {
 
 class PointRow {
  public:
-  void Clear() { begin_ = end_ = buffer_.size() / 2; }
-  void Insert(const PlotPoint& point);
+  // The room stays; the next points start at its beginning, and the first that needs room before them
+  // moves the few there are to the far end.
+  void Clear() { begin_ = end_ = 0; }
+  void Insert(double x, double y, Label label, Color color) {
+    if (end_ != buffer_.size() && (begin_ == end_ || x >= buffer_[end_ - 1].x)) {
+      // Field by field into its place: a whole point built first and copied in would be read back
+      // before its small fields had all landed, which stalls every append.
+      PlotPoint& point = buffer_[end_++];
+      point.x = x;
+      point.y = y;
+      point.label = label;
+      point.color = color;
+      return;
+    }
+    InsertElsewhere({x, y, label, color});
+  }
   std::span<const PlotPoint> Points() const { return {buffer_.data() + begin_, end_ - begin_}; }
   std::size_t Capacity() const { return buffer_.size(); }
 
  private:
-  void Regrow(std::size_t needed);
+  void InsertElsewhere(const PlotPoint& point);
+  void MakeRoom(bool atFront);
 
   std::vector<PlotPoint> buffer_;
   std::size_t begin_ = 0;  // points live in [begin_, end_)
@@ -34,11 +53,13 @@ class SeriesStore : public SeriesSink {
 
   void EmptySeries(int index) override { rows_.at(static_cast<std::size_t>(index)).Clear(); }
   void AppendPoint(int index, double x, double y, Label label, Color color) override {
-    rows_.at(static_cast<std::size_t>(index)).Insert({x, y, label, color});
+    rows_.at(static_cast<std::size_t>(index)).Insert(x, y, label, color);
   }
 
   int SeriesCount() const { return static_cast<int>(rows_.size()); }
   std::span<const PlotPoint> Points(int index) const { return rows_.at(static_cast<std::size_t>(index)).Points(); }
+  // Room for points, stored or not: what an emptied series keeps for its next filling.
+  std::size_t Capacity(int index) const { return rows_.at(static_cast<std::size_t>(index)).Capacity(); }
 
  private:
   std::vector<PointRow> rows_;

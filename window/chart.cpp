@@ -21,7 +21,8 @@ void Chart::EmptySeries(int index) {
 
 void Chart::AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) {
   store_.AppendPoint(index, x, y, label, color);
-  MarkDirty();
+  // Every append but the first of a handler finds the repaint already asked for: only test the flag.
+  if (!dirty_) MarkDirty();
 }
 
 void Chart::MarkDirty() {

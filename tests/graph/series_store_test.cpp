@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/series_store.h"
@@ -104,6 +105,69 @@ TEST(SeriesStoreInsertion, MatchesStableSortOverLongMixedRun) {
     std::vector<double> expectedTags;
     for (const auto& p : expected) expectedTags.push_back(p.y);
     EXPECT_EQ(Tags(store, index), expectedTags);
+  }
+}
+
+// A series emptied and filled again, as every construction does on every move of its bar: the points
+// are those of the last filling only, in ascending x, and once the room is there the fillings that
+// follow reuse it. A row is only ever reallocated larger, so an unchanged capacity means no allocation;
+// a redraw that reallocated its 20001 points on every event would pass every other test.
+std::vector<double> Evenly(int count, double from, double step) {
+  std::vector<double> xs;
+  for (int i = 0; i < count; ++i) xs.push_back(from + i * step);
+  return xs;
+}
+
+struct RefillCase {
+  std::string name;
+  std::vector<std::vector<double>> fillings;  // abscissas in order of arrival; the series is emptied before each
+  std::size_t settledFrom;                    // from this filling on (0-based), the room stays as it is
+};
+
+TEST(SeriesStoreRefill, KeepsOnlyTheLastFillingAndReusesItsRoom) {
+  const auto curve = Evenly(20001, -10, 0.001);
+  const auto arcBelowZero = Evenly(3142, -1, 0.0005);  // a negative slope: ascending x, every point at the end
+  const auto arcAboveZero = Evenly(1560, 1, -0.0005);  // a positive slope: descending x, every point to the front
+  const std::vector<double> markers = {1.5, 0};        // "x0" on the x-axis, then "y0" on the y-axis before it
+  const std::vector<double> mixed = {0, -1, 1, -1, 0.5, 1, -2, 0, 3, -3};
+  const std::vector<RefillCase> cases = {
+      {"the graph, redrawn", {curve, curve, curve, curve}, 0},
+      {"an arc of negative slope, placed again", {arcBelowZero, arcBelowZero, arcBelowZero}, 0},
+      {"an arc of positive slope, placed again", {arcAboveZero, arcAboveZero, arcAboveZero}, 0},
+      {"the arc as the slope changes sign and back, again and again",
+       {arcBelowZero, arcAboveZero, arcBelowZero, arcAboveZero, arcBelowZero, arcAboveZero}, 0},
+      {"the arc as the slope changes sign, the shorter first",
+       {arcAboveZero, arcBelowZero, arcAboveZero, arcBelowZero, arcAboveZero}, 1},
+      {"markers, the second before the first", {markers, markers, markers}, 0},
+      {"front, end and middle mixed", {mixed, mixed, mixed, mixed}, 1},
+      {"a long series, then short ones", {curve, markers, arcAboveZero, mixed, arcBelowZero}, 0},
+  };
+  for (const RefillCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesStore store(1);
+    std::size_t settledCapacity = 0;
+    for (std::size_t filling = 0; filling < c.fillings.size(); ++filling) {
+      SCOPED_TRACE("filling " + std::to_string(filling));
+      store.EmptySeries(0);
+      const std::vector<double>& xs = c.fillings[filling];
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        store.AppendPoint(0, xs[i], static_cast<double>(i), Label::None, graph::kWhite);
+      }
+
+      std::vector<std::pair<double, double>> expected;
+      for (std::size_t i = 0; i < xs.size(); ++i) expected.emplace_back(xs[i], static_cast<double>(i));
+      std::stable_sort(expected.begin(), expected.end(),
+                       [](const auto& l, const auto& r) { return l.first < r.first; });
+      std::vector<std::pair<double, double>> stored;
+      for (const auto& p : store.Points(0)) stored.emplace_back(p.x, p.y);
+      ASSERT_EQ(stored, expected);
+
+      if (filling == c.settledFrom) {
+        settledCapacity = store.Capacity(0);
+      } else if (filling > c.settledFrom) {
+        EXPECT_EQ(store.Capacity(0), settledCapacity) << "the row was reallocated";
+      }
+    }
   }
 }
 
