@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arc_trig.h"
 #include "bars.h"
 #include "series_table.h"
 
@@ -22,8 +23,9 @@ double TangentOrdinate(Extended s, double a, double b, double c, double x0, doub
 
 void AppendArcPoint(SeriesSink& chart, double t, Extended xc) {
   const double r = 1.0;
-  const Extended X = std::cos(static_cast<Extended>(t)) * r + xc;
-  const Extended Y = std::sin(static_cast<Extended>(t)) * r;
+  const SineCosine angle = ArcSineCosine(t);
+  const Extended X = angle.cosine * r + xc;
+  const Extended Y = angle.sine * r;
   chart.AppendPoint(kArc, static_cast<double>(X), static_cast<double>(Y), Label::None, kWhite);
 }
 

@@ -1,0 +1,63 @@
+// The arc's own sine and cosine: within two units in the last place of the C library's long double
+// results over the whole range an arc can reach (the library itself is within one of the true value),
+// exact where the arc's rules need exactness, and still accurate next to pi, where a reduction with a
+// 64-bit pi alone would leave only a few correct digits of the sine.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "graph/arc_trig.h"
+#include "graph/extended.h"
+
+namespace {
+
+using graph::Extended;
+
+Extended UnitInLastPlace(Extended value) {
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  return std::ldexp(static_cast<Extended>(1), exponent - 64);
+}
+
+Extended UnitsApart(Extended ours, Extended library) {
+  if (library == 0) return ours == 0 ? 0 : INFINITY;
+  return std::fabs(ours - library) / UnitInLastPlace(library);
+}
+
+TEST(ArcSineCosine, AgreesWithTheLibraryOverTheArcsRange) {
+  // Every angle the arc loops visit for a slope of 1 or -1 and a steep one, plus a dense sweep.
+  Extended worstSine = 0, worstCosine = 0;
+  for (double t = 0; t <= 3.2; t += 0.000123) {
+    const graph::SineCosine ours = graph::ArcSineCosine(t);
+    worstSine = std::max(worstSine, UnitsApart(ours.sine, std::sin(static_cast<Extended>(t))));
+    worstCosine = std::max(worstCosine, UnitsApart(ours.cosine, std::cos(static_cast<Extended>(t))));
+  }
+  EXPECT_LE(worstSine, 2) << "units in the last place";
+  EXPECT_LE(worstCosine, 2) << "units in the last place";
+}
+
+TEST(ArcSineCosine, ExactOrFullyAccurateWhereItMatters) {
+  struct Case {
+    const char* name;
+    double t;
+  };
+  const Case cases[] = {
+      {"t = 0 (an arc of positive slope starts at exactly (xc + 1, 0))", 0.0},
+      {"the double nearest pi (the arc of slope -2^-52 starts there)", 3.141592653589793},
+      {"one double below it", 3.1415926535897927},
+      {"next to pi/2, where the cosine is tiny", 1.5707963267948966},
+      {"next to pi/4, where the reduction changes quadrant", 0.7853981633974483},
+      {"next to 3pi/4", 2.356194490192345},
+      {"a tiny angle", 1e-300},
+  };
+  for (const Case& c : cases) {
+    const graph::SineCosine ours = graph::ArcSineCosine(c.t);
+    EXPECT_LE(UnitsApart(ours.sine, std::sin(static_cast<Extended>(c.t))), 1) << c.name;
+    EXPECT_LE(UnitsApart(ours.cosine, std::cos(static_cast<Extended>(c.t))), 1) << c.name;
+  }
+  const graph::SineCosine zero = graph::ArcSineCosine(0.0);
+  EXPECT_EQ(zero.sine, 0);
+  EXPECT_EQ(zero.cosine, 1);
+}
+
+}  // namespace
