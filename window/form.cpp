@@ -17,9 +17,9 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font(Text(spec.family));
-  if (spec.height < 0) font.setPixelSize(-spec.height);
+QFont MakeFont(const FontSpec& description) {
+  QFont font(Text(description.family));
+  if (description.height < 0) font.setPixelSize(-description.height);
   // The same glyphs at every screen scale: Qt would otherwise turn hinting off once the screen is scaled.
   font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "window/application.h"
 
@@ -15,6 +17,21 @@ namespace test_support {
 void ReportHandlerErrorsAsFailures() {
   window::SetExceptionPresenter(
       [](const QString& what) { ADD_FAILURE() << "a handler failed: " << what.toStdString(); });
+}
+
+QRect ScrollBarPart(const QScrollBar& bar, QStyle::SubControl which) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = Qt::Horizontal;
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = false;
+  option.subControls = QStyle::SC_All;
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, which, &bar);
 }
 
 }  // namespace test_support

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <array>
 #include <stdexcept>
@@ -56,21 +55,6 @@ class CountingForm final : public Form {
   int clicks = 0;
   bool throwOnChange = false;
 };
-
-QRect SubControl(TScrollBar& bar, QStyle::SubControl which) {
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.orientation = Qt::Horizontal;
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  option.upsideDown = false;
-  option.subControls = QStyle::SC_All;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, which, &bar);
-}
 
 TEST(FormBinding, AnUnknownHandlerNameFailsAtStartNamingIt) {
   try {
@@ -129,8 +113,8 @@ TEST(ScrollBarChange, ArrowClickAtTheEndRunsNoHandler) {
   form.ShowOverWorkArea();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   auto& bar = form.Part<TScrollBar>("ScrollBar1");
-  const QPoint addLine = SubControl(bar, QStyle::SC_ScrollBarAddLine).center();
-  const QPoint subLine = SubControl(bar, QStyle::SC_ScrollBarSubLine).center();
+  const QPoint addLine = test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
+  const QPoint subLine = test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center();
   for (int i = 0; i < 5; ++i) QTest::mouseClick(&bar, Qt::LeftButton, {}, addLine);
   EXPECT_EQ(form.positions, (std::vector<int>{1, 2, 3})) << "clicks at Max must change nothing";
   bar.SetPosition(-3);
@@ -163,8 +147,8 @@ TEST(ScrollBarChange, DragRunsTheHandlerOncePerNewPositionAndNotOnRelease) {
   form.ShowOverWorkArea();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   auto& bar = form.Part<TScrollBar>("ScrollBar1");
-  const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
-  QPoint at = SubControl(bar, QStyle::SC_ScrollBarSlider).center();
+  const QRect groove = test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+  QPoint at = test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(&bar, Qt::LeftButton, {}, at);
   for (int x = at.x(); x <= groove.right() + 20; ++x) QTest::mouseMove(&bar, QPoint(x, at.y()));
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(groove.right() + 20, at.y()));

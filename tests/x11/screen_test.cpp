@@ -9,7 +9,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "programs/secantlab/form.h"
 #include "programs/slopeplot/form.h"
 #include "programs/tangentlab/form.h"
+#include "qt_test_main.h"
 #include "window/application.h"
 #include "window/chart_painter.h"
 #include "window/plane_mapping.h"
@@ -93,16 +93,7 @@ QImage ShowOverWorkArea(window::Form& form) {
 }
 
 QPoint ArrowCentre(const window::TScrollBar& bar, QStyle::SubControl arrow) {
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.orientation = Qt::Horizontal;
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar).center();
+  return test_support::ScrollBarPart(bar, arrow).center();
 }
 
 TEST(SlopeplotOnScreen, TheBBarsRightKeyDrawsTheDiagonal) {
