@@ -22,12 +22,6 @@ namespace {
 
 const QSize kChart{1025, 713};
 
-std::vector<graph::SeriesKind> LessonKinds() {
-  std::vector<graph::SeriesKind> kinds;
-  for (const auto& entry : graph::kSeriesTable) kinds.push_back(entry.kind);
-  return kinds;
-}
-
 window::ChartLook TangentlabLook() {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(19);
@@ -87,7 +81,7 @@ void BM_QPainterPolyline(benchmark::State& state) {
 BENCHMARK(BM_QPainterPolyline);
 
 void RunPaintChart(benchmark::State& state, const graph::SeriesStore& store, int ratio, window::LineDrawing drawing) {
-  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   const window::ChartLook look = TangentlabLook();
   QImage image(kChart * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
@@ -141,7 +135,7 @@ BENCHMARK(BM_CoefficientBarHandler);
 void BM_CoefficientBarEventToFrame(benchmark::State& state) {
   graph::PlaneState plane;
   graph::SeriesStore store = TypicalState();
-  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   const window::ChartLook look = TangentlabLook();
   QImage image(kChart, QImage::Format_RGB32);
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 // constructions name the indices they use instead of scattering bare numbers.
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace graph {
 
@@ -35,6 +36,14 @@ inline constexpr std::array<SeriesEntry, 12> kSeriesTable{{
 
 inline constexpr int kLessonSeriesCount = 12;   // tangentlab, secantlab
 inline constexpr int kSlopeplotSeriesCount = 1;  // slopeplot: the graph alone
+
+// The kinds of the first `count` series of the table, in creation order: what a chart of that many
+// series draws as lines and what as points.
+inline std::vector<SeriesKind> SeriesKinds(int count) {
+  std::vector<SeriesKind> kinds;
+  for (int i = 0; i < count; ++i) kinds.push_back(kSeriesTable.at(static_cast<std::size_t>(i)).kind);
+  return kinds;
+}
 
 // Indices by role.
 inline constexpr int kGraph = 0;

@@ -5,8 +5,7 @@
 namespace window {
 
 Chart::Chart(int seriesCount, ChartLook look, QWidget* parent)
-    : QWidget(parent), store_(seriesCount), look_(std::move(look)) {
-  for (int i = 0; i < seriesCount; ++i) kinds_.push_back(graph::kSeriesTable.at(static_cast<std::size_t>(i)).kind);
+    : QWidget(parent), store_(seriesCount), kinds_(graph::SeriesKinds(seriesCount)), look_(std::move(look)) {
   setObjectName("Chart1");
   setFixedSize(kChartSize);
   // Everything is painted, every pixel: Qt need not clear the background first.

@@ -31,12 +31,6 @@ namespace {
 
 const QSize kChart{1025, 713};
 
-std::vector<graph::SeriesKind> LessonKinds() {
-  std::vector<graph::SeriesKind> kinds;
-  for (const auto& entry : graph::kSeriesTable) kinds.push_back(entry.kind);
-  return kinds;
-}
-
 window::ChartLook TangentlabLook() {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(19);
@@ -146,7 +140,7 @@ const Device kDevices[] = {{"ratio_1", 1, {0, 0}}, {"ratio_2", 2, {0, 0}}, {"rat
 void Paint(QPaintDevice& target, const State& state, const Device& device, window::LineDrawing drawing) {
   graph::SeriesStore store(graph::kLessonSeriesCount);
   state.build(store);
-  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   QPainter painter(&target);
   painter.translate(device.offset);
   window::PaintChart(painter, kChart, TangentlabLook(), kinds, store, drawing);
@@ -226,7 +220,7 @@ TEST(PaintersClip, HoldsForLinesSetStraightIntoTheImage) {
     state.build(store);
     QPainter painter(&clipped);
     painter.setClipRegion(clip);
-    window::PaintChart(painter, kChart, TangentlabLook(), LessonKinds(), store);
+    window::PaintChart(painter, kChart, TangentlabLook(), graph::SeriesKinds(graph::kLessonSeriesCount), store);
   }
   {
     QPainter painter(&expected);
@@ -256,7 +250,7 @@ class PaintedPlane : public QWidget {
 
  private:
   const window::ChartLook look = TangentlabLook();
-  const std::vector<graph::SeriesKind> kinds = LessonKinds();
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
 };
 
 TEST(OnScreen, LinesGoStraightIntoTheBackingStoreAndLeaveOpaqueChildrenAlone) {

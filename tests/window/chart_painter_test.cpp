@@ -36,11 +36,8 @@ window::ChartLook TangentlabLook() {
 
 // The lessons' twelve series kinds, each filled with the given points.
 struct Scene {
-  std::vector<SeriesKind> kinds;
+  std::vector<SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   graph::SeriesStore store{graph::kLessonSeriesCount};
-  Scene() {
-    for (const auto& entry : graph::kSeriesTable) kinds.push_back(entry.kind);
-  }
   Scene& Add(int index, double x, double y, Label label = Label::None) {
     store.AppendPoint(index, x, y, label, graph::kWhite);
     return *this;
