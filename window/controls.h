@@ -28,6 +28,9 @@ class TScrollBar final : public QScrollBar {
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
   void keyPressEvent(QKeyEvent* event) override;
+  // Qt's scroll bars show no sign of focus, so a keyboard user could not see which bar the arrows move:
+  // the focused bar gets the style's focus frame along its edge.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TButton final : public QPushButton {
