@@ -1,6 +1,7 @@
 // Which control the keys will move must be visible: each focusable control looks different once the
 // Tab key has brought the focus to it, and a bar's difference is the style's focus frame along its edge
-// alone, so its arrows and thumb read the same focused or not.
+// alone, so its arrows and thumb read the same focused or not. A bar clicked with the mouse takes the
+// arrow keys too, so it shows the same frame.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "qt_test_main.h"
 #include "window/controls.h"
 
 namespace {
@@ -23,9 +25,17 @@ struct Looks {
   QImage focused;
 };
 
-// The control's picture while another control has the focus, and again after Tab has moved the focus
-// to it, as a keyboard user moves it.
-Looks RenderBeforeAndAfterTab(const std::function<QWidget*(QWidget*)>& make, QSize size) {
+using GiveFocus = void (*)(QWidget& before, QWidget& control);
+
+void PressTab(QWidget& before, QWidget&) { QTest::keyClick(&before, Qt::Key_Tab); }
+
+void ClickTheThumb(QWidget&, QWidget& control) {
+  auto& bar = static_cast<QScrollBar&>(control);
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
+}
+
+// The control's picture while another control has the focus, and again after the focus has come to it.
+Looks RenderBeforeAndAfterFocus(const std::function<QWidget*(QWidget*)>& make, QSize size, GiveFocus giveFocus) {
   QWidget window;
   auto* before = new QLineEdit(&window);
   before->setGeometry(0, 0, 60, 20);
@@ -38,7 +48,7 @@ Looks RenderBeforeAndAfterTab(const std::function<QWidget*(QWidget*)>& make, QSi
   before->setFocus();
   Looks looks;
   looks.unfocused = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QTest::keyClick(before, Qt::Key_Tab);
+  giveFocus(*before, *control);
   EXPECT_TRUE(control->hasFocus());
   looks.focused = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
   return looks;
@@ -65,32 +75,40 @@ TEST(FocusFrame, EveryFocusableControlShowsItsFocus) {
       {"edit box", [](QWidget* parent) { return new TEdit(parent); }, {121, 37}},
   };
   for (const Case& c : cases) {
-    const Looks looks = RenderBeforeAndAfterTab(c.make, c.size);
+    const Looks looks = RenderBeforeAndAfterFocus(c.make, c.size, PressTab);
     ASSERT_EQ(looks.focused.size(), looks.unfocused.size()) << c.control;
     EXPECT_TRUE(looks.focused != looks.unfocused) << c.control << " looks the same with and without the focus";
   }
 }
 
 TEST(FocusFrame, ABarsFocusIsAFrameAlongItsEdgeAndNothingElse) {
-  const Looks looks = RenderBeforeAndAfterTab([](QWidget* parent) { return new TScrollBar(parent); }, {121, 17});
-  const QImage& before = looks.unfocused;
-  const QImage& after = looks.focused;
-  ASSERT_EQ(after.size(), before.size());
-  int changedInside = 0;
-  int changedOnOuterRing = 0;
-  for (int y = 0; y < before.height(); ++y) {
-    for (int x = 0; x < before.width(); ++x) {
-      const int depth = Depth(before, x, y);
-      if (depth >= 2 && before.pixel(x, y) != after.pixel(x, y)) ++changedInside;
-      // A visible line, not a shade that no eye tells apart.
-      if (depth == 0 && ChannelDifference(before.pixel(x, y), after.pixel(x, y)) >= 16) ++changedOnOuterRing;
+  struct Case {
+    const char* how;
+    GiveFocus giveFocus;
+  };
+  const Case cases[] = {{"by Tab", PressTab}, {"by a click on the thumb", ClickTheThumb}};
+  for (const Case& c : cases) {
+    const Looks looks =
+        RenderBeforeAndAfterFocus([](QWidget* parent) { return new TScrollBar(parent); }, {121, 17}, c.giveFocus);
+    const QImage& before = looks.unfocused;
+    const QImage& after = looks.focused;
+    ASSERT_EQ(after.size(), before.size()) << c.how;
+    int changedInside = 0;
+    int changedOnOuterRing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        const int depth = Depth(before, x, y);
+        if (depth >= 2 && before.pixel(x, y) != after.pixel(x, y)) ++changedInside;
+        // A visible line, not a shade that no eye tells apart.
+        if (depth == 0 && ChannelDifference(before.pixel(x, y), after.pixel(x, y)) >= 16) ++changedOnOuterRing;
+      }
     }
+    EXPECT_EQ(changedInside, 0) << c.how << ": the focus changed pixels inside the frame";
+    const int outerRing = 2 * (before.width() + before.height()) - 4;
+    // Rounded corners may leave a few corner pixels as they were.
+    EXPECT_GE(changedOnOuterRing, outerRing * 9 / 10)
+        << c.how << ": the frame covers " << changedOnOuterRing << " of the " << outerRing << " edge pixels";
   }
-  EXPECT_EQ(changedInside, 0) << "the focus changed pixels inside the frame";
-  const int outerRing = 2 * (before.width() + before.height()) - 4;
-  // Rounded corners may leave a few corner pixels as they were.
-  EXPECT_GE(changedOnOuterRing, outerRing * 9 / 10) << "the frame covers " << changedOnOuterRing << " of the "
-                                                    << outerRing << " edge pixels";
 }
 
 }  // namespace
