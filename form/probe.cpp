@@ -1,8 +1,8 @@
 #include "form/probe.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -61,7 +61,8 @@ std::uint64_t SeriesHash(std::span<const graph::PlotPoint> points) {
   };
   for (const graph::PlotPoint& point : points) {
     for (double coordinate : {point.x, point.y}) {
-      const auto bits = std::bit_cast<std::uint64_t>(coordinate);
+      std::uint64_t bits = 0;  // a bit_cast, which not every standard library of ours has yet
+      std::memcpy(&bits, &coordinate, sizeof bits);
       for (int shift = 0; shift < 64; shift += 8) add(static_cast<std::uint8_t>(bits >> shift));
     }
     for (char c : graph::LabelText(point.label)) add(static_cast<std::uint8_t>(c));
