@@ -19,8 +19,6 @@ mergeInto(LibraryManager.library, {
     LessonPage.showChart(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                          JSON.parse(UTF8ToString(texts)));
   },
-  lesson_font_ascent: function (font) { return LessonPage.fontMetrics(UTF8ToString(font)).ascent; },
-  lesson_font_descent: function (font) { return LessonPage.fontMetrics(UTF8ToString(font)).descent; },
   lesson_text_width: function (font, text) { return LessonPage.textWidth(UTF8ToString(font), UTF8ToString(text)); },
   lesson_show_error: function (message) { LessonPage.showError(UTF8ToString(message)); },
   lesson_started: function () { LessonPage.started(); },

@@ -12,11 +12,17 @@ namespace {
 
 inline constexpr int kMarkFontPixels = 11;  // 8 points at 96 pixels per inch, rounded as the desktop does
 
-TextFont Measured(std::string css) {
-  TextFont font{std::move(css)};
-  font.ascent = lesson_font_ascent(font.css.c_str());
-  font.descent = lesson_font_descent(font.css.c_str());
-  return font;
+// The stand-in font's ascent and descent per em (its hhea table, shared by the metric-compatible
+// fonts it stands in for). A browser gives them rounded to whole pixels, which would give the title's
+// band and the marks' boxes another height than on the desktop, whose font engine keeps 1/64 pixel.
+inline constexpr double kAscentPerEm = 1854.0 / 2048;
+inline constexpr double kDescentPerEm = 434.0 / 2048;
+
+double InSixtyFourths(double pixels) { return std::round(pixels * 64) / 64; }
+
+TextFont StandIn(const form::FontSpec& spec) {
+  const double pixels = std::abs(spec.height);
+  return {CssFont(spec), InSixtyFourths(pixels * kAscentPerEm), InSixtyFourths(pixels * kDescentPerEm)};
 }
 
 // Each text as the desktop centres it in its box: horizontally by its advance, vertically by the
@@ -61,8 +67,8 @@ std::string CssFont(const form::FontSpec& font) {
 
 ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
   ChartFonts fonts;
-  fonts.title = Measured(CssFont(chart.titleFont));
-  fonts.mark = Measured(CssFont({"Arial", -kMarkFontPixels}));
+  fonts.title = StandIn(chart.titleFont);
+  fonts.mark = StandIn({"Arial", -kMarkFontPixels});
   fonts.metrics.hasTitle = !chart.title.empty();
   fonts.metrics.titleHeight = fonts.title.ascent + fonts.title.descent;
   fonts.metrics.markHeight = fonts.mark.ascent + fonts.mark.descent;

@@ -18,7 +18,7 @@ namespace web {
 inline constexpr int kChartWidth = 1025;  // CSS pixels
 inline constexpr int kChartHeight = 713;
 
-// A font as the page's canvas names it, and what the browser measured of it.
+// A font as the page's canvas names it, with its line's ascent and descent in CSS pixels.
 struct TextFont {
   std::string css;
   double ascent = 0;
@@ -31,8 +31,9 @@ struct ChartFonts {
   raster::TextMetrics metrics;
 };
 
-// The fonts the chart's texts are drawn in, measured by the browser: the description's title font, and
-// the marks' 8-point Arial (11 pixels at 96 pixels per inch, as the desktop rounds it).
+// The fonts the chart's texts are drawn in: the description's title font, and the marks' 8-point Arial
+// (11 pixels at 96 pixels per inch, as the desktop rounds it); the labels' advances as the browser
+// measures them.
 ChartFonts MeasureChartFonts(const form::ChartDescription& chart);
 
 // The CSS font of a description's font: its family stood in for by its metric-compatible look-alike.

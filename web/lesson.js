@@ -74,19 +74,8 @@ const LessonPage = (() => {
     if (part.accessibleDescription) element.setAttribute('aria-description', part.accessibleDescription);
   }
 
-  // The browser's measure of a font, for the chart's texts: a canvas of its own, never shown.
+  // The browser's measure of the chart's texts: a canvas of its own, never shown.
   const measuring = document.createElement('canvas').getContext('2d');
-
-  function fontMetrics(font) {
-    measuring.font = font;
-    const box = measuring.measureText('x');
-    if (Number.isFinite(box.fontBoundingBoxAscent)) {
-      return {ascent: box.fontBoundingBoxAscent, descent: box.fontBoundingBoxDescent};
-    }
-    // A browser that does not say: the stand-in font's own proportions of its size.
-    const size = parseFloat(font) || 11;
-    return {ascent: 0.905 * size, descent: 0.212 * size};
-  }
 
   function textWidth(font, text) {
     measuring.font = font;
@@ -462,7 +451,7 @@ const LessonPage = (() => {
   window.lessonChartTexts = () => chartTexts.map((text) => Object.assign({}, text));
 
   return {
-    build, setBarPosition, setEditText, typeEditText, editText, setImageVisible, fontMetrics, textWidth,
+    build, setBarPosition, setEditText, typeEditText, editText, setImageVisible, textWidth,
     requestPaint, showChart, showError, started: start,
   };
 })();
