@@ -173,7 +173,7 @@ const LessonPage = (() => {
     });
 
     element.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || bar.pointer !== null) return;
+      if ((event.button !== 0 && event.button !== 1) || bar.pointer !== null) return;
       event.preventDefault();
       element.focus({preventScroll: true});
       bar.pointer = event.pointerId;
@@ -185,7 +185,14 @@ const LessonPage = (() => {
       bar.lastX = event.clientX;
       bar.lastY = event.clientY;
       const target = event.target;
-      if (target === thumb) {
+      if (event.button === 1 && (target === track || target === thumb)) {
+        // The middle button puts the thumb's middle under the pointer and drags it from there, as the
+        // desktop style does.
+        bar.drag = {grab: THUMB_WIDTH / 2};
+        request(bar, positionAt(bar, trackX(bar, event) - bar.drag.grab));
+      } else if (event.button !== 0) {
+        return;
+      } else if (target === thumb) {
         bar.drag = {grab: trackX(bar, event) - sliderOffset(bar, bar.position)};
       } else if (target === left || target === right) {
         const arrow = target;
@@ -223,6 +230,10 @@ const LessonPage = (() => {
     element.addEventListener('pointercancel', release);
     element.addEventListener('lostpointercapture', release);
     element.addEventListener('contextmenu', (event) => event.preventDefault());
+    // No autoscroll or paste from the middle button: it drags the thumb.
+    element.addEventListener('mousedown', (event) => {
+      if (event.button === 1) event.preventDefault();
+    });
     return bar;
   }
 
@@ -285,7 +296,6 @@ const LessonPage = (() => {
     element.style.font = part.font;
     element.style.lineHeight = part.height + 'px';
     element.style.backgroundColor = part.color;
-    if (part.accessibleName) element.setAttribute('aria-label', part.accessibleName);
     return {kind: 'label', index, element};
   }
 
@@ -315,9 +325,11 @@ const LessonPage = (() => {
     form.parts.forEach((part, index) => {
       parts[index] = builders[part.kind](part, index);
     });
-    // The document order is the tab order: tab stops by their number, then what takes no focus.
+    // What takes no focus first: the label and the pictures lie on the chart's surface, under the
+    // controls, as on the desktop (the slope box covers the end of its caption). Then the tab stops by
+    // their number, so that the document order is the tab order.
     const order = form.parts.map((part, index) => index);
-    const rank = (index) => (form.parts[index].tabOrder < 0 ? Infinity : form.parts[index].tabOrder);
+    const rank = (index) => form.parts[index].tabOrder;
     order.sort((l, r) => rank(l) - rank(r) || l - r);
     for (const index of order) plane.appendChild(parts[index].element);
 
