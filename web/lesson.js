@@ -65,13 +65,17 @@ const LessonPage = (() => {
     }
   }
 
-  function place(element, part) {
+  // A part's element at its stored place, with the description the screen readers give it.
+  function partElement(tag, className, part) {
+    const element = document.createElement(tag);
     element.id = part.name;
+    element.className = className;
     element.style.left = part.left + 'px';
     element.style.top = part.top + 'px';
     element.style.width = part.width + 'px';
     element.style.height = part.height + 'px';
     if (part.accessibleDescription) element.setAttribute('aria-description', part.accessibleDescription);
+    return element;
   }
 
   // The browser's measure of the chart's texts: a canvas of its own, never shown.
@@ -126,9 +130,7 @@ const LessonPage = (() => {
   }
 
   function buildScrollBar(part, index) {
-    const element = document.createElement('div');
-    place(element, part);
-    element.className = 'scrollbar';
+    const element = partElement('div', 'scrollbar', part);
     element.tabIndex = 0;
     element.hidden = !part.visible;
     element.setAttribute('role', 'scrollbar');
@@ -250,10 +252,8 @@ const LessonPage = (() => {
   // ---- the other controls ----
 
   function buildButton(part, index) {
-    const element = document.createElement('button');
-    place(element, part);
+    const element = partElement('button', 'button', part);
     element.type = 'button';
-    element.className = 'button';
     element.textContent = part.caption;
     if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
     // A click by pointer, by Space or by Enter: the browser turns each into one click.
@@ -262,10 +262,8 @@ const LessonPage = (() => {
   }
 
   function buildEdit(part, index) {
-    const element = document.createElement('input');
-    place(element, part);
+    const element = partElement('input', 'edit', part);
     element.type = 'text';
-    element.className = 'edit';
     element.maxLength = EDIT_MAX_LENGTH;
     element.spellcheck = false;
     element.autocomplete = 'off';
@@ -275,9 +273,7 @@ const LessonPage = (() => {
   }
 
   function buildImage(part, index) {
-    const element = document.createElement('img');
-    place(element, part);
-    element.className = 'image';
+    const element = partElement('img', 'image', part);
     element.src = part.picture;
     const dot = part.picture.lastIndexOf('.');
     const sharper = part.picture.slice(0, dot) + '@2x' + part.picture.slice(dot);
@@ -289,9 +285,7 @@ const LessonPage = (() => {
   }
 
   function buildLabel(part, index) {
-    const element = document.createElement('div');
-    place(element, part);
-    element.className = 'label';
+    const element = partElement('div', 'label', part);
     element.textContent = part.caption;
     element.style.font = part.font;
     element.style.lineHeight = part.height + 'px';
