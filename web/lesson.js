@@ -23,6 +23,7 @@ const LessonPage = (() => {
   let paintedRatio = 0;
   let framePainted = [];  // resolvers waiting for the next frame
 
+  window.lessonError = null;
   let resolveReady;
   let rejectReady;
   const ready = new Promise((resolve, reject) => {
@@ -31,7 +32,9 @@ const LessonPage = (() => {
   });
   ready.catch(() => {});  // a failed start is shown on the page; nobody need wait for it
 
+  // The first failure stays on the page: what follows from it would only hide its cause.
   function showError(message) {
+    if (window.lessonError !== null) return;
     window.lessonError = String(message);
     const banner = document.getElementById('lessonError');
     if (banner) {
@@ -451,7 +454,6 @@ const LessonPage = (() => {
     showError('The lesson stopped: ' + (reason && reason.message ? reason.message : reason));
   });
 
-  window.lessonError = null;
   window.lessonReady = ready;
   window.lessonProbe = probe;
   window.lessonChartTexts = () => chartTexts.map((text) => Object.assign({}, text));
@@ -473,6 +475,11 @@ var Module = {
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  onAbort: (what) => LessonPage.showError('The lesson stopped: ' + what),
+  onAbort: (what) => {
+    const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
+    LessonPage.showError(/fetching of the wasm failed/.test(text)
+      ? 'The lesson could not load its program from the server: ' + text
+      : 'The lesson stopped: ' + text);
+  },
 };
 if (typeof WebAssembly !== 'object') LessonPage.showError('This browser cannot run the lessons: it has no WebAssembly.');
