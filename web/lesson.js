@@ -41,7 +41,8 @@ const LessonPage = (() => {
       banner.textContent = window.lessonError;
       banner.hidden = false;
     }
-    if (!started) rejectReady(new Error(window.lessonError));
+    // Before the first frame, a failure is a start that failed (a settled promise ignores this).
+    rejectReady(new Error(window.lessonError));
   }
 
   // Calls into the module; whatever fails there is shown, never thrown at the browser's event loop.
