@@ -11,6 +11,8 @@ const LessonPage = (() => {
   // Holding an arrow or the track repeats its step, after a pause, as on the desktop.
   const REPEAT_DELAY_MS = 500;
   const REPEAT_INTERVAL_MS = 50;
+  // How far a wheel or a touchpad must turn, in pixels, for one step of a bar.
+  const WHEEL_STEP = 40;
   // What the desktop's edit box accepts of a text.
   const EDIT_MAX_LENGTH = 32767;
 
@@ -160,7 +162,7 @@ const LessonPage = (() => {
       kind: 'scrollbar', index, element, track, thumb,
       min: part.min, max: part.max, position: 0,
       trackWidth: Math.max(0, part.width - 2 * ARROW_WIDTH),
-      repeat: 0, drag: null, pointer: null,
+      repeat: 0, drag: null, pointer: null, wheel: 0,
     };
     left.style.width = right.style.width = ARROW_WIDTH + 'px';
     track.style.left = ARROW_WIDTH + 'px';
@@ -235,6 +237,17 @@ const LessonPage = (() => {
     element.addEventListener('pointerup', release);
     element.addEventListener('pointercancel', release);
     element.addEventListener('lostpointercapture', release);
+    // The wheel over a bar moves it by 1, whatever the size of the turn, as on the desktop; a touchpad's
+    // small movements add up to a step first.
+    element.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const delta = Math.abs(event.deltaY) >= Math.abs(event.deltaX) ? event.deltaY : event.deltaX;
+      bar.wheel += event.deltaMode === 0 ? delta : delta * WHEEL_STEP;  // pixels, or lines and pages
+      if (Math.abs(bar.wheel) < WHEEL_STEP) return;
+      const step = Math.sign(bar.wheel);
+      bar.wheel = 0;
+      request(bar, bar.position + step);
+    }, {passive: false});
     element.addEventListener('contextmenu', (event) => event.preventDefault());
     // No autoscroll or paste from the middle button: it drags the thumb.
     element.addEventListener('mousedown', (event) => {
