@@ -120,13 +120,13 @@ const LessonPage = (() => {
     bar.repeat = 0;
   }
 
-  // One step now and, while the pointer is held and still asks for it, one every interval after a pause.
+  // One step now and, after a pause, one every interval while the pointer is held: steps pause while it
+  // no longer asks for them (off the arrow, the thumb under it) and go on when it does again.
   function repeatStep(bar, step, stillWanted) {
     request(bar, bar.position + step);
     const again = (delay) => {
       bar.repeat = setTimeout(() => {
-        if (!stillWanted()) return;
-        request(bar, bar.position + step);
+        if (stillWanted()) request(bar, bar.position + step);
         again(REPEAT_INTERVAL_MS);
       }, delay);
     };
