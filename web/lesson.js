@@ -22,7 +22,7 @@ const LessonPage = (() => {
   let chartTexts = [];
   let started = false;
   let paintRequested = false;
-  let paintedRatio = 0;
+  let paintedRatio = 0;  // the device pixel ratio the last frame was asked for
   let framePainted = [];  // resolvers waiting for the next frame
 
   window.lessonError = null;
@@ -382,7 +382,8 @@ const LessonPage = (() => {
     paintRequested = true;
     const paint = () => {
       paintRequested = false;
-      call(() => Module._lesson_paint(deviceRatio()));
+      paintedRatio = deviceRatio();
+      call(() => Module._lesson_paint(paintedRatio));
     };
     // A page out of sight gets no animation frames; its frames are painted all the same.
     if (document.visibilityState === 'hidden') setTimeout(paint, 0);
@@ -395,10 +396,10 @@ const LessonPage = (() => {
     const context = chart.getContext('2d');
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    paintedRatio = width / description.chart.width;
+    const scale = width / description.chart.width;
     chartTexts = [];
     context.save();
-    context.scale(paintedRatio, paintedRatio);
+    context.scale(scale, scale);
     for (const text of texts) {
       context.font = text.font;
       context.fillStyle = text.color;
