@@ -169,7 +169,7 @@ const LessonPage = (() => {
     left.style.width = right.style.width = ARROW_WIDTH + 'px';
     track.style.left = ARROW_WIDTH + 'px';
     track.style.width = bar.trackWidth + 'px';
-    thumb.style.width = Math.min(THUMB_WIDTH, bar.trackWidth) + 'px';
+    thumb.style.width = Math.min(THUMB_WIDTH, bar.trackWidth) + 2 + 'px';  // and its two side lines
     showBarPosition(bar);
 
     element.addEventListener('keydown', (event) => {
