@@ -6,13 +6,13 @@
 #include <QTest>
 #include <vector>
 
-#include "programs/slopeplot/form.h"
+#include "slopeplot/form.h"
 #include "scenario.h"
 
 namespace {
 
 using namespace programs_test;
-using slopeplot::TForm1;
+using TForm1 = window::ProgramWindow<slopeplot::TForm1>;
 
 TEST(SlopeplotStart, OneEmptySeriesAndBothBarsAtZero) {
   TForm1 form;

@@ -15,13 +15,14 @@
 #include <iostream>
 #include <vector>
 
-#include "programs/secantlab/form.h"
-#include "programs/slopeplot/form.h"
-#include "programs/tangentlab/form.h"
+#include "secantlab/form.h"
+#include "slopeplot/form.h"
+#include "tangentlab/form.h"
 #include "qt_test_main.h"
 #include "window/application.h"
 #include "window/chart_painter.h"
-#include "window/plane_mapping.h"
+#include "raster/plane_mapping.h"
+#include "window/program_window.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ double Share(const QImage& screen, const QRect& area, bool (*test)(QRgb)) {
 // the screen, which takes the window's place and its scroll over the chart into account.
 QPoint OnScreen(const window::Form& form, double x, double y) {
   const window::Chart& chart = form.Chart1();
-  const window::DevicePoint p = window::MapPlane(window::PlotArea(chart.size(), chart.Look()))(x, y);
+  const raster::PixelBox plotArea =
+      raster::PlotArea({chart.width(), chart.height()}, window::MeasureTexts(chart.Look()));
+  const raster::DevicePoint p = raster::MapPlane(plotArea)(x, y);
   return chart.mapToGlobal(QPoint(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))));
 }
 
@@ -97,7 +100,7 @@ QPoint ArrowCentre(const window::TScrollBar& bar, QStyle::SubControl arrow) {
 }
 
 TEST(SlopeplotOnScreen, TheBBarsRightKeyDrawsTheDiagonal) {
-  slopeplot::TForm1 form;
+  window::ProgramWindow<slopeplot::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   Keep(before, "slopeplot-start");
 
@@ -129,7 +132,7 @@ TEST(SlopeplotOnScreen, TheBBarsRightKeyDrawsTheDiagonal) {
 }
 
 TEST(SecantlabOnScreen, Button1RevealsTheSecantFormula) {
-  secantlab::TForm1 form;
+  window::ProgramWindow<secantlab::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   auto& image1 = form.Part<window::TImage>("Image1");
   auto& image2 = form.Part<window::TImage>("Image2");
@@ -168,7 +171,7 @@ TEST(SecantlabOnScreen, Button1RevealsTheSecantFormula) {
 }
 
 TEST(TangentlabOnScreen, KeysAndArrowClicksDrawTheParabolaAndItsTangent) {
-  tangentlab::TForm1 form;
+  window::ProgramWindow<tangentlab::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   Keep(before, "tangentlab-start");
   const QRect title(OnScreen(form, -2, 10) - QPoint(0, 30), OnScreen(form, 2, 10) - QPoint(0, 2));
