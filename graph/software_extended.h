@@ -18,15 +18,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "hot_inline.h"
 #include "wide_integer.h"
 
-// The hot operations are forced inline where the compiler allows it: then the fields stay in registers,
-// and the checks on operands that a formula keeps fixed (a coefficient, the step) leave the loop.
-#if defined(__GNUC__)
-#define GRAPH_EXTENDED_INLINE [[gnu::always_inline]] inline
-#else
-#define GRAPH_EXTENDED_INLINE inline
-#endif
 
 namespace graph {
 
@@ -84,8 +78,7 @@ class SoftwareExtended {
     const int binaryExponent = exponent_ + 63;  // of the top bit
     if (static_cast<unsigned>(binaryExponent + 1022) <= 2045u) {  // a normal double: -1022 to 1023
       std::uint64_t kept = significand_ >> 11;
-      const std::uint64_t dropped = significand_ & 0x7FF;
-      kept += static_cast<std::uint64_t>(dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0));
+      kept += ((significand_ & 0x7FF) + 0x3FF + (kept & 1)) >> 11;  // the same rounding as in Rounded
       // A carry out of 53 bits moves into the exponent field, and at the top into infinity.
       const std::uint64_t field = static_cast<std::uint64_t>(binaryExponent + 1023) << 52;
       return std::bit_cast<double>(sign | (field + (kept - (std::uint64_t{1} << 52))));
@@ -142,13 +135,13 @@ class SoftwareExtended {
   }
 
   GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
-    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
-    if (a.significand_ == 0) return b;
     if (a.exponent_ < b.exponent_) {  // a's exponent is the larger; equal exponents are sorted out below
       const SoftwareExtended larger = b;
       b = a;
       a = larger;
     }
+    // Zero's exponent is below every other, so a zero operand is now b, unless both are zero.
+    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
     const std::uint64_t distance = static_cast<std::uint64_t>(static_cast<std::int64_t>(a.exponent_) - b.exponent_);
     if (a.negative_ == b.negative_) return AddMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
     if (distance == 0) return SubtractEqualExponents(a, b);
@@ -191,11 +184,13 @@ class SoftwareExtended {
   // matter when the rest of the fraction is exactly one half.
   GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended Rounded(bool negative, std::uint64_t significand, int exponent,
                                             std::uint64_t fraction) {
-    const bool up = fraction > kTopBit || (fraction == kTopBit && (significand & 1) != 0);
-    if (!up) return {negative, significand, exponent};
-    ++significand;
-    if (significand == 0) return {negative, kTopBit, exponent + 1};
-    return {negative, significand, exponent};
+    // Adding just under one half, plus the last bit, carries out exactly when the fraction is above one
+    // half, or is one half and the significand is odd.
+    const std::uint64_t biased = fraction + ((kTopBit - 1) + (significand & 1));
+    significand += static_cast<std::uint64_t>(biased < fraction);
+    const bool carried = significand == 0;  // all ones rounded up: the next power of two
+    significand |= static_cast<std::uint64_t>(carried) << 63;
+    return {negative, significand, exponent + static_cast<int>(carried)};
   }
 
   // |a| + |b| with |a| >= |b| and b's exponent `distance` below a's.
