@@ -188,9 +188,8 @@ class SoftwareExtended {
     // half, or is one half and the significand is odd.
     const std::uint64_t biased = fraction + ((kTopBit - 1) + (significand & 1));
     significand += static_cast<std::uint64_t>(biased < fraction);
-    const bool carried = significand == 0;  // all ones rounded up: the next power of two
-    significand |= static_cast<std::uint64_t>(carried) << 63;
-    return {negative, significand, exponent + static_cast<int>(carried)};
+    if (significand == 0) [[unlikely]] return {negative, kTopBit, exponent + 1};  // all ones rounded up
+    return {negative, significand, exponent};
   }
 
   // |a| + |b| with |a| >= |b| and b's exponent `distance` below a's.
