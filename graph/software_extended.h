@@ -9,18 +9,19 @@
 // there are no subnormals to round. Infinities and NaNs are not represented: no input is one, and the
 // only divisions by a computed value are guarded by the constructions.
 //
-// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The exact
-// cases the lessons hit most (a small integer times a double, a sum of two values whose exponents are
-// close) go through the same short paths as the rest, with no loop anywhere.
+// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The cases
+// the lessons hit most (a small integer times a double, a sum of two values whose exponents are close)
+// take short paths without loops, rounding without branches, and the rare cases (a carry out of the
+// significand, cancellation down to the last bits) branch off them.
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "hot_inline.h"
 #include "wide_integer.h"
-
 
 namespace graph {
 
@@ -29,7 +30,8 @@ class SoftwareExtended {
   constexpr SoftwareExtended() = default;  // +0
 
   // Every double converts exactly: 53 significant bits fit in 64.
-  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor): as a built-in type converts
+  // Implicit, as the built-in type converts, so that the formulas read the same over both types.
+  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor)
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
