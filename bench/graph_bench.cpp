@@ -4,9 +4,11 @@
 // times the native type's time the software type takes, from the medians of the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graph/bars.h"
@@ -76,7 +78,8 @@ const bool kRegistered = [] {
 #if GRAPH_BENCH_MAIN
 namespace {
 
-// Keeps the median real time of every benchmark (or of its only run, without repetitions).
+// Keeps the median CPU time of every benchmark (or of its only run, without repetitions): the work is
+// one thread's arithmetic, and on a shared machine its CPU time holds stiller than the wall clock.
 class MedianKeeper final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -85,7 +88,7 @@ class MedianKeeper final : public benchmark::ConsoleReporter {
       if (run.error_occurred) continue;
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        medians[run.run_name.function_name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       }
     }
   }
@@ -95,8 +98,19 @@ class MedianKeeper final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The repetitions in random order, unless told otherwise: the load of a shared machine then falls on
+  // both types alike, and their ratio holds still.
+  std::vector<char*> arguments(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
+      })) {
+    arguments.insert(arguments.begin() + 1, interleave);
+  }
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
   MedianKeeper keeper;
   benchmark::RunSpecifiedBenchmarks(&keeper);
   benchmark::Shutdown();
@@ -108,7 +122,7 @@ int main(int argc, char** argv) {
     const auto software = keeper.medians.find(name + "/software_extended");
     if (native == keeper.medians.end() || software == keeper.medians.end()) continue;
     if (!header) {
-      std::printf("\nMedians of this run: the software extended type against the native one\n");
+      std::printf("\nMedians of this run (CPU time): the software extended type against the native one\n");
       std::printf("%-36s %12s %12s %10s %8s\n", "construction", "native us", "software us", "ratio", "target");
       header = true;
     }

@@ -9,24 +9,19 @@
 // there are no subnormals to round. Infinities and NaNs are not represented: no input is one, and the
 // only divisions by a computed value are guarded by the constructions.
 //
-// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The exact
-// cases the lessons hit most (a small integer times a double, a sum of two values whose exponents are
-// close) go through the same short paths as the rest, with no loop anywhere.
+// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The cases
+// the lessons hit most (a small integer times a double, a sum of two values whose exponents are close)
+// take short paths without loops, rounding without branches, and the rare cases (a carry out of the
+// significand, cancellation down to the last bits) branch off them.
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
+#include "hot_inline.h"
 #include "wide_integer.h"
-
-// The hot operations are forced inline where the compiler allows it: then the fields stay in registers,
-// and the checks on operands that a formula keeps fixed (a coefficient, the step) leave the loop.
-#if defined(__GNUC__)
-#define GRAPH_EXTENDED_INLINE [[gnu::always_inline]] inline
-#else
-#define GRAPH_EXTENDED_INLINE inline
-#endif
 
 namespace graph {
 
@@ -35,7 +30,8 @@ class SoftwareExtended {
   constexpr SoftwareExtended() = default;  // +0
 
   // Every double converts exactly: 53 significant bits fit in 64.
-  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor): as a built-in type converts
+  // Implicit, as the built-in type converts, so that the formulas read the same over both types.
+  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor)
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
@@ -84,8 +80,7 @@ class SoftwareExtended {
     const int binaryExponent = exponent_ + 63;  // of the top bit
     if (static_cast<unsigned>(binaryExponent + 1022) <= 2045u) {  // a normal double: -1022 to 1023
       std::uint64_t kept = significand_ >> 11;
-      const std::uint64_t dropped = significand_ & 0x7FF;
-      kept += static_cast<std::uint64_t>(dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0));
+      kept += ((significand_ & 0x7FF) + 0x3FF + (kept & 1)) >> 11;  // the same rounding as in Rounded
       // A carry out of 53 bits moves into the exponent field, and at the top into infinity.
       const std::uint64_t field = static_cast<std::uint64_t>(binaryExponent + 1023) << 52;
       return std::bit_cast<double>(sign | (field + (kept - (std::uint64_t{1} << 52))));
@@ -142,13 +137,13 @@ class SoftwareExtended {
   }
 
   GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
-    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
-    if (a.significand_ == 0) return b;
     if (a.exponent_ < b.exponent_) {  // a's exponent is the larger; equal exponents are sorted out below
       const SoftwareExtended larger = b;
       b = a;
       a = larger;
     }
+    // Zero's exponent is below every other, so a zero operand is now b, unless both are zero.
+    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
     const std::uint64_t distance = static_cast<std::uint64_t>(static_cast<std::int64_t>(a.exponent_) - b.exponent_);
     if (a.negative_ == b.negative_) return AddMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
     if (distance == 0) return SubtractEqualExponents(a, b);
@@ -191,10 +186,11 @@ class SoftwareExtended {
   // matter when the rest of the fraction is exactly one half.
   GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended Rounded(bool negative, std::uint64_t significand, int exponent,
                                             std::uint64_t fraction) {
-    const bool up = fraction > kTopBit || (fraction == kTopBit && (significand & 1) != 0);
-    if (!up) return {negative, significand, exponent};
-    ++significand;
-    if (significand == 0) return {negative, kTopBit, exponent + 1};
+    // Adding just under one half, plus the last bit, carries out exactly when the fraction is above one
+    // half, or is one half and the significand is odd.
+    const std::uint64_t biased = fraction + ((kTopBit - 1) + (significand & 1));
+    significand += static_cast<std::uint64_t>(biased < fraction);
+    if (significand == 0) [[unlikely]] return {negative, kTopBit, exponent + 1};  // all ones rounded up
     return {negative, significand, exponent};
   }
 

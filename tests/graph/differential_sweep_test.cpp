@@ -62,14 +62,19 @@ bool SameBits(const State& a, const State& b) {
          std::bit_cast<std::array<std::uint64_t, sizeof(State) / 8>>(b);
 }
 
-// Runs work(i) for i in [0, count) over all threads; failures are counted, and the first few kept.
+// The sanitizers' build walks one input in kStride, which still takes every path of both types
+// through their checks; the optimised build walks them all.
+constexpr std::size_t kStride = LAB_SWEEP_STRIDE;
+
+// Runs work(i) for i in [0, count) in steps of kStride over all threads; failures are counted, and
+// the first few kept.
 class Sweep {
  public:
   template <class Work>
   void Run(std::size_t count, Work work) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
-      for (std::size_t i = next++; i < count; i = next++) work(i);
+      for (std::size_t i = next++ * kStride; i < count; i = next++ * kStride) work(i);
     };
     const unsigned threadCount = std::clamp(std::thread::hardware_concurrency(), 1u, 32u);
     std::vector<std::thread> threads;
@@ -132,7 +137,8 @@ TEST(Differential, EveryCurveGivesTheSameSamplesAndLeftovers) {
       }
     }
   });
-  EXPECT_EQ(samples, std::size_t{41 * 21 * 21} * (2 + 20001));  // the two emptyings and the samples
+  const std::size_t parabolas = (41 * 21 * 21 + kStride - 1) / kStride;
+  EXPECT_EQ(samples, parabolas * (2 + 20001));  // the two emptyings and the samples
   EXPECT_EQ(sweep.Failures(), 0);
 }
 
@@ -252,7 +258,7 @@ TEST(Differential, EverySlopeGivesTheSameArc) {
     }
     const bool sameAngles = nativeAngles.first == softwareAngles.first && nativeAngles.last == softwareAngles.last &&
                             nativeAngles.digest == softwareAngles.digest;
-    bool comparePoints = i % 16 == 0 || i + 1 == runs.size();
+    bool comparePoints = i % (16 * kStride) == 0 || i + kStride >= runs.size();
     if (!sameAngles) {
       // Only an arc tangent's last bit may move the start angle, and then by one double at most.
       const std::uint64_t apart = std::max(nativeAngles.first, softwareAngles.first) -
@@ -264,7 +270,7 @@ TEST(Differential, EverySlopeGivesTheSameArc) {
     if (!comparePoints) return;
     // The points of the arc, for every c where the angles differ, else for one c in turn.
     for (int c = -10; c <= 10; ++c) {
-      if (sameAngles && c != static_cast<int>(i / 16 % 21) - 10) continue;
+      if (sameAngles && c != static_cast<int>(i / (16 * kStride) % 21) - 10) continue;
       graph::PlaneState nativeState, softwareState;
       nativeState.a = softwareState.a = native.coefficientA(bars.scrollBar1);
       nativeState.b = softwareState.b = bars.scrollBar2;
