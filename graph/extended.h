@@ -8,6 +8,8 @@
 // everything whose meaning depends on the type sits in an inline namespace named after it.
 #include <cstdint>
 
+#include "hot_inline.h"
+
 #if !defined(GRAPH_EXTENDED_SOFTWARE)
 #error "GRAPH_EXTENDED_SOFTWARE is set by linking the graph target"
 #elif GRAPH_EXTENDED_SOFTWARE
