@@ -6,7 +6,9 @@
 //
 // Which pixels a segment sets: along its major axis (x when |dx| >= |dy|), every pixel whose centre lies
 // in the segment's half-open range (lo, hi] of that axis; across it, the segment's position at that
-// centre, held between the segment's own ends, and the lineWidth pixels nearest to it.
+// centre, held between the segment's own ends, and the lineWidth pixels nearest to it. A position on
+// the clip box's right or bottom edge lies at the corner after its last pixel; there the line moves in
+// by one pixel rather than lie wholly beyond, so that lines on all four edges show alike.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +63,9 @@ inline int CentreBoundary(double v) { return Floor(v + 0.5); }
 
 inline double Clamp(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
 
+// The first of the lineWidth pixels across a line at position v, on an axis whose clip ends at end.
+inline int FirstAcross(const Canvas& canvas, double v, int end) { return std::min(Floor(v + canvas.Bias()), end - 1); }
+
 // Sets pixels [first, first + count) of one row, cut to the clip box's columns.
 inline void FillRow(const Canvas& canvas, int row, int first, int count, Pixel color) {
   const int begin = std::max(first, canvas.clip.left);
@@ -87,7 +92,8 @@ inline void XMajorColumn(const Canvas& canvas, DevicePoint a, DevicePoint b, dou
                          Pixel color) {
   const double centre = static_cast<double>(column) + 0.5;
   const double y = Clamp(a.y + (centre - a.x) * slope, a.y, b.y);
-  FillColumns(canvas, column, 1, Floor(y + canvas.Bias()), Floor(y + canvas.Bias()) + canvas.lineWidth, color);
+  const int top = FirstAcross(canvas, y, canvas.clip.bottom);
+  FillColumns(canvas, column, 1, top, top + canvas.lineWidth, color);
 }
 
 // One row of a y-major clipped segment a-b, slope = dx / dy.
@@ -95,7 +101,7 @@ inline void YMajorRow(const Canvas& canvas, DevicePoint a, DevicePoint b, double
                       Pixel color) {
   const double centre = static_cast<double>(row) + 0.5;
   const double x = Clamp(a.x + (centre - a.y) * slope, a.x, b.x);
-  FillRow(canvas, row, Floor(x + canvas.Bias()), canvas.lineWidth, color);
+  FillRow(canvas, row, FirstAcross(canvas, x, canvas.clip.right), canvas.lineWidth, color);
 }
 
 }  // namespace raster

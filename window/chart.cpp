@@ -1,6 +1,9 @@
 #include "window/chart.h"
 
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
 #include <cmath>
 
 namespace window {
@@ -29,7 +32,16 @@ void Chart::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   frameStale_ = true;
-  update();
+  // Not under the controls that paint every pixel of their own, whatever lies beneath: Qt would paint
+  // each of them again over the new picture, though none of their pixels changes. The bars are such
+  // controls (a test holds the style to that), and so is every control that fills its background.
+  QRegion changed(rect());
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && (qobject_cast<const QScrollBar*>(child) != nullptr || child->autoFillBackground())) {
+      changed -= child->geometry();
+    }
+  }
+  update(changed);
 }
 
 void Chart::paintEvent(QPaintEvent*) {
@@ -45,24 +57,28 @@ void Chart::paintEvent(QPaintEvent*) {
   const QPointF corner(toDevice.dx(), toDevice.dy());
   const QPointF whole(std::floor(corner.x()), std::floor(corner.y()));
   const QPointF fraction = corner - whole;
-  const QSize pixels(static_cast<int>(std::ceil(fraction.x() + width() * ratio)),
-                     static_cast<int>(std::ceil(fraction.y() + height() * ratio)));
-  if (frame_.size() != pixels || frame_.devicePixelRatio() != ratio || frameFraction_ != fraction) {
-    frame_ = QImage(pixels, QImage::Format_RGB32);
-    frame_.setDevicePixelRatio(ratio);
-    frameFraction_ = fraction;
-    frameStale_ = true;
-  }
-  if (frameStale_) {
-    frameCovered_ = PaintChart(frame_, size(), look_, kinds_, store_, LineDrawing::Fast, fraction);
+  if (frameStale_ || !frame_.Fits(ratio, fraction)) {
+    frame_.Paint(size(), look_, kinds_, store_, ratio, fraction);
     frameStale_ = false;
   }
-  // Copied in device pixels, one for one: Qt neither scales nor blends it, and copies only what the
-  // paint event's region lets through.
+  // Copied in device pixels, one for one, so that Qt neither scales nor blends it; and rectangle by
+  // rectangle of the region to paint (the chart less the controls lying on it): under a clip of one
+  // rectangle Qt copies rows, under a clip of many it hands the rows to its thread pool, which costs
+  // more in waking threads than the copy itself.
   painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-  frame_.setDevicePixelRatio(1);
-  painter.drawImage(whole + frameCovered_.topLeft(), frame_, frameCovered_);
-  frame_.setDevicePixelRatio(ratio);
+  const QRegion region = painter.paintEngine()->systemClip();
+  QImage& image = frame_.Image();
+  image.setDevicePixelRatio(1);
+  const QPointF at = whole + frame_.Covered().topLeft();
+  if (region.isEmpty()) {
+    painter.drawImage(at, image, frame_.Covered());
+  } else {
+    for (const QRect& part : region) {
+      painter.setClipRect(part);
+      painter.drawImage(at, image, frame_.Covered());
+    }
+  }
+  image.setDevicePixelRatio(ratio);
 }
 
 QImage Chart::Render(qreal devicePixelRatio) const {

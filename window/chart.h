@@ -4,8 +4,6 @@
 // the series have changed since, and copied to the screen for every region Qt asks for: a bar repainting
 // over the plane, or the window uncovered, costs a copy of those pixels and no rasterising.
 #include <QImage>
-#include <QPointF>
-#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -50,9 +48,7 @@ class Chart final : public QWidget, public graph::SeriesSink {
   bool dirty_ = false;  // an update() is already pending: 20001 appends ask for one repaint, not 20001
   // The picture on screen, painted at the device pixel ratio and the fraction of a device pixel at
   // which the chart's corner falls on the screen, so that it is copied there pixel for pixel.
-  QImage frame_;
-  QPointF frameFraction_;
-  QRect frameCovered_;  // the frame's pixels that are the chart's
+  ChartFrame frame_;
   bool frameStale_ = true;
 };
 

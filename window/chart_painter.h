@@ -35,4 +35,28 @@ QRectF PlotArea(QSize chartSize, const ChartLook& look);
 QRect PaintChart(QImage& image, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
                  const graph::SeriesStore& series, LineDrawing drawing = LineDrawing::Fast, QPointF origin = {});
 
+// The chart's picture kept from one paint to the next, with what stays the same from frame to frame
+// measured or drawn once: the texts' sizes, and the band above the plot area with the title in it.
+class ChartFrame {
+ public:
+  // True when the kept image has this device pixel ratio and this fraction of a device pixel at
+  // which the chart's corner lies (each in [0, 1)).
+  bool Fits(qreal ratio, QPointF fraction) const { return !image_.isNull() && ratio == ratio_ && fraction == fraction_; }
+  // Paints the chart anew, the image made to fit first.
+  void Paint(QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
+             const graph::SeriesStore& series, qreal ratio, QPointF fraction);
+
+  QImage& Image() { return image_; }
+  // The image's pixels that are the chart's.
+  QRect Covered() const { return covered_; }
+
+ private:
+  QImage image_;
+  qreal ratio_ = 0;
+  QPointF fraction_;
+  raster::TextMetrics texts_;
+  QImage titleBand_;  // empty until the title has been drawn once into this image
+  QRect covered_;
+};
+
 }  // namespace window

@@ -121,6 +121,17 @@ const State kStates[] = {
     Points("arc_crossing_the_left_edge", graph::kArc, Arc(-10.2, 3142)),
     Points("arc_round_the_top_right_corner", graph::kArc, {Arc(9.7, 3142)}),
     Points("colours_changing_on_a_zigzag", graph::kTangent, Zigzag()),
+    {"lines_on_the_four_edges",
+     [](graph::SeriesSink& store) {
+       for (auto [index, x0, y0, x1, y1] : {std::tuple{graph::kSecant, -10.0, -6.0, -10.0, 7.0}, {graph::kDeltaXLeg, 10.0, -6.0, 10.0, 7.0},
+                                            {graph::kP1HorizontalGuide, -7.0, 10.0, 6.0, 10.0},
+                                            {graph::kP0VerticalGuide, -7.0, -10.0, 6.0, -10.0}}) {
+         store.AppendPoint(index, x0, y0, graph::Label::None, graph::kWhite);
+         store.AppendPoint(index, x1, y1, graph::Label::None, graph::kWhite);
+       }
+     }},
+    Tangentlab("guide_on_the_right_edge_x0_at_its_end", {5, 0, 0}, 200),
+    Secantlab("line_on_the_bottom_edge", {0, 0, -10}, 0, 0),
     {"column_with_a_row_left_out",  // built when run: it needs the plot area, and so the application
      [](graph::SeriesSink& store) {
        for (const graph::PlotPoint& p : GapInColumn()) store.AppendPoint(graph::kTangent, p.x, p.y, p.label, p.color);

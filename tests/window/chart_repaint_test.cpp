@@ -1,0 +1,112 @@
+// What a change repaints. A bar step changes the bar and, through its handler, the chart; nothing else
+// on the window changes, so nothing else is painted again: not the bars over the chart, and under the
+// moved bar only the chart's pixels there. That rests on the style painting every pixel of a bar
+// whatever lies beneath, which is checked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QImage>
+#include <QWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graph/series_table.h"
+#include "window/chart.h"
+#include "window/controls.h"
+
+namespace {
+
+// Counts the paint events each watched widget receives, and keeps the regions they asked for.
+class PaintCounter final : public QObject {
+ public:
+  std::map<const QObject*, int> paints;
+  std::map<const QObject*, QRegion> regions;
+  void Watch(QWidget& widget) {
+    widget.installEventFilter(this);
+    paints[&widget] = 0;
+  }
+  void Reset() {
+    for (auto& [widget, count] : paints) count = 0;
+    regions.clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints[watched];
+      regions[watched] += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
+// A chart with two bars and an edit box over it, as the lessons lay them.
+struct Window {
+  QWidget top;
+  window::Chart* chart = new window::Chart(graph::kLessonSeriesCount, {}, &top);
+  window::TScrollBar* first = new window::TScrollBar(chart);
+  window::TScrollBar* second = new window::TScrollBar(chart);
+  window::TEdit* edit = new window::TEdit(chart);
+  PaintCounter counter;
+
+  Window() {
+    top.setFixedSize(window::kChartSize);
+    first->setGeometry(56, 88, 121, 17);
+    second->setGeometry(56, 112, 121, 17);
+    edit->setGeometry(904, 56, 121, 37);
+    for (QWidget* widget : std::vector<QWidget*>{chart, first, second, edit}) counter.Watch(*widget);
+    top.show();
+    for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) {
+      QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    counter.Reset();
+  }
+  int Paints(const QWidget* widget) { return counter.paints[widget]; }
+};
+
+TEST(Repaint, AChangedChartLeavesTheBarsOverItAlone) {
+  Window window;
+  window.chart->AppendPoint(graph::kGraph, -5, -5, graph::Label::None, graph::kWhite);
+  window.chart->AppendPoint(graph::kGraph, 5, 5, graph::Label::None, graph::kWhite);
+  QApplication::processEvents();
+  EXPECT_EQ(window.Paints(window.chart), 1);
+  EXPECT_EQ(window.Paints(window.first), 0);
+  EXPECT_EQ(window.Paints(window.second), 0);
+  EXPECT_EQ(window.Paints(window.edit), 1) << "the edit box's rounded corners show the chart beneath";
+}
+
+TEST(Repaint, AMovedBarRepaintsItselfAndTheChartOnlyBeneathIt) {
+  Window window;
+  window.first->SetPosition(7);
+  QApplication::processEvents();
+  EXPECT_EQ(window.Paints(window.first), 1);
+  EXPECT_EQ(window.Paints(window.second), 0);
+  EXPECT_EQ(window.Paints(window.edit), 0);
+  EXPECT_TRUE(window.counter.regions[window.chart].subtracted(window.first->geometry()).isEmpty());
+}
+
+// The bars claim to paint all their pixels: on black and on white beneath, the same picture.
+TEST(Repaint, ABarPaintsEveryPixelWhateverLiesBeneath) {
+  Window window;
+  window.first->setRange(-10, 10);
+  for (int position : {-10, -3, 0, 10}) {
+    for (bool focused : {false, true}) {
+      window.first->SetPosition(position);
+      if (focused) window.first->setFocus();
+      QApplication::processEvents();
+      QImage onBlack(window.first->size(), QImage::Format_RGB32), onWhite(window.first->size(), QImage::Format_RGB32);
+      onBlack.fill(Qt::black);
+      onWhite.fill(Qt::white);
+      window.first->render(&onBlack, QPoint(), QRegion(), {});
+      window.first->render(&onWhite, QPoint(), QRegion(), {});
+      EXPECT_TRUE(onBlack == onWhite) << "position " << position << (focused ? ", focused" : "");
+    }
+  }
+}
+
+}  // namespace
