@@ -30,4 +30,14 @@ struct ChartPicture {
 void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
                 LineDrawing drawing = LineDrawing::Fast);
 
+// The parts of a picture, for painting only part of one (chart_frame.h): the background, axes and title
+// that every picture has, and the series over them, each series' set pixels grown into drawn[index].
+void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
+void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
+void PaintTitle(const ChartPicture& chart, TextSink& texts);
+void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                 LineDrawing drawing, std::span<PixelBox> drawn);
+// The device pixels of the band above the plot area, which holds the title and nothing else.
+PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& chart);
+
 }  // namespace raster

@@ -1,6 +1,7 @@
 #include "window/chart.h"
 
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
@@ -32,20 +33,52 @@ void Chart::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   frameStale_ = true;
+  if (frame_.isNull()) {
+    RequestRepaint(rect());  // never painted yet: all of it, when Qt asks
+    return;
+  }
+  // Painted once the handler has returned, before Qt asks for the repaint: only then is it known what
+  // changed, and only that is worth copying to the screen.
+  if (!framePending_) {
+    framePending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+      framePending_ = false;
+      if (frameStale_) PaintFrame();
+    }, Qt::QueuedConnection);
+  }
+}
+
+void Chart::PaintFrame(const QRegion& beingPainted) {
+  dirty_ = false;
+  frameStale_ = false;
+  const qreal ratio = frame_.devicePixelRatio();
+  const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, store_, frameFraction_);
+  // From the frame's device pixels to the chart's logical pixels, outwards.
+  QRegion logical;
+  for (const QRect& box : changed) {
+    const int left = static_cast<int>(std::floor((box.left() - frameFraction_.x()) / ratio));
+    const int top = static_cast<int>(std::floor((box.top() - frameFraction_.y()) / ratio));
+    const int right = static_cast<int>(std::ceil((box.right() + 1 - frameFraction_.x()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((box.bottom() + 1 - frameFraction_.y()) / ratio));
+    logical += QRect(left, top, right - left, bottom - top);
+  }
+  RequestRepaint((logical & rect()) - beingPainted);
+}
+
+void Chart::RequestRepaint(const QRegion& changed) {
   // Not under the controls that paint every pixel of their own, whatever lies beneath: Qt would paint
   // each of them again over the new picture, though none of their pixels changes. The bars are such
   // controls (a test holds the style to that), and so is every control that fills its background.
-  QRegion changed(rect());
+  QRegion uncovered = changed;
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isVisible() && (qobject_cast<const QScrollBar*>(child) != nullptr || child->autoFillBackground())) {
-      changed -= child->geometry();
+      uncovered -= child->geometry();
     }
   }
-  update(changed);
+  update(uncovered);
 }
 
-void Chart::paintEvent(QPaintEvent*) {
-  dirty_ = false;
+void Chart::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QTransform toDevice = painter.deviceTransform();
   if (!(toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22())) {
@@ -57,28 +90,37 @@ void Chart::paintEvent(QPaintEvent*) {
   const QPointF corner(toDevice.dx(), toDevice.dy());
   const QPointF whole(std::floor(corner.x()), std::floor(corner.y()));
   const QPointF fraction = corner - whole;
-  if (frameStale_ || !frame_.Fits(ratio, fraction)) {
-    frame_.Paint(size(), look_, kinds_, store_, ratio, fraction);
-    frameStale_ = false;
+  const QSize pixels(static_cast<int>(std::ceil(fraction.x() + width() * ratio)),
+                     static_cast<int>(std::ceil(fraction.y() + height() * ratio)));
+  if (frame_.size() != pixels || frame_.devicePixelRatio() != ratio || frameFraction_ != fraction) {
+    frame_ = QImage(pixels, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(ratio);
+    frameFraction_ = fraction;
+    const raster::PixelBox covered =
+        raster::DeviceTransform{ratio, fraction.x(), fraction.y()}.Cover({0, 0, width(), height()});
+    frameCovered_ = QRect(covered.left, covered.top, covered.Width(), covered.Height());
+    frameStale_ = true;
   }
+  // Stale when Qt asks before the posted paint has run (a grab, a first show): the parts changed
+  // beyond this paint's region are asked for too.
+  if (frameStale_) PaintFrame(event->region());
   // Copied in device pixels, one for one, so that Qt neither scales nor blends it; and rectangle by
   // rectangle of the region to paint (the chart less the controls lying on it): under a clip of one
   // rectangle Qt copies rows, under a clip of many it hands the rows to its thread pool, which costs
   // more in waking threads than the copy itself.
   painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
   const QRegion region = painter.paintEngine()->systemClip();
-  QImage& image = frame_.Image();
-  image.setDevicePixelRatio(1);
-  const QPointF at = whole + frame_.Covered().topLeft();
+  frame_.setDevicePixelRatio(1);
+  const QPointF at = whole + frameCovered_.topLeft();
   if (region.isEmpty()) {
-    painter.drawImage(at, image, frame_.Covered());
+    painter.drawImage(at, frame_, frameCovered_);
   } else {
     for (const QRect& part : region) {
       painter.setClipRect(part);
-      painter.drawImage(at, image, frame_.Covered());
+      painter.drawImage(at, frame_, frameCovered_);
     }
   }
-  image.setDevicePixelRatio(ratio);
+  frame_.setDevicePixelRatio(ratio);
 }
 
 QImage Chart::Render(qreal devicePixelRatio) const {
@@ -88,6 +130,6 @@ QImage Chart::Render(qreal devicePixelRatio) const {
   return image;
 }
 
-void Chart::RenderInto(QImage& image) const { PaintChart(image, size(), look_, kinds_, store_); }
+void Chart::RenderInto(QImage& image) const { renderPainter_.Paint(image, size(), look_, kinds_, store_); }
 
 }  // namespace window

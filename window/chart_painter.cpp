@@ -120,23 +120,40 @@ QRect PaintChart(QImage& image, QSize chartSize, const ChartLook& look, std::spa
   return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
 }
 
-void ChartFrame::Paint(QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
-                       const graph::SeriesStore& series, qreal ratio, QPointF fraction) {
-  const raster::DeviceTransform device{ratio, fraction.x(), fraction.y()};
-  if (!Fits(ratio, fraction)) {
-    covered_ = ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
-    image_ = QImage(covered_.right() + 1, covered_.bottom() + 1, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
+void ChartPainter::Fit(const QImage& image, const ChartLook& look, QPointF fraction) {
+  Q_ASSERT(image.depth() == 32);
+  const qreal ratio = image.devicePixelRatio();
+  if (ratio != ratio_ || fraction != fraction_ || image.format() != format_) {
     ratio_ = ratio;
     fraction_ = fraction;
-    texts_ = MeasureTexts(look, &image_);
+    format_ = image.format();
+    texts_ = MeasureTexts(look, &image);
     titleBand_ = QImage();
   }
-  const raster::ChartSize size{chartSize.width(), chartSize.height()};
-  const raster::PixelBox plotArea = raster::PlotArea(size, texts_);
-  const QRect band = ToQRect(device.Cover({0, 0, size.width, plotArea.top}));
-  QtTexts texts(image_, look, fraction / ratio, &titleBand_, band);
-  raster::PaintChart(BufferOf(image_), device, {size, texts_, kinds, series}, texts);
+}
+
+QRect ChartPainter::Paint(QImage& image, QSize chartSize, const ChartLook& look,
+                          std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                          QPointF fraction) {
+  Fit(image, look, fraction);
+  const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
+  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
+  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
+  raster::PaintChart(BufferOf(image), device, chart, texts);
+  frame_.Forget();  // painted from nothing, whatever frame_ holds
+  return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
+}
+
+QRegion ChartPainter::PaintOver(QImage& image, QSize chartSize, const ChartLook& look,
+                                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                                QPointF fraction) {
+  Fit(image, look, fraction);
+  const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
+  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
+  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
+  QRegion changed;
+  for (const raster::PixelBox& box : frame_.Paint(BufferOf(image), device, chart, texts)) changed += ToQRect(box);
+  return changed;
 }
 
 }  // namespace window

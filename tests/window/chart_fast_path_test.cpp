@@ -267,4 +267,24 @@ TEST(OnScreen, TheChartsPictureReachesTheBackingStoreAndLeavesOpaqueChildrenAlon
   EXPECT_TRUE(SamePixels(expected, screen));
 }
 
+// Frame after frame on screen: each picture is painted over the last one, and only what changed goes
+// to the backing store; every state of the table in turn must still show exactly its own pixels.
+TEST(OnScreen, EachFramePaintedOverTheLastShowsExactlyItsOwnPicture) {
+  QWidget top;
+  top.setFixedSize(kChart);
+  window::Chart plane(graph::kLessonSeriesCount, TangentlabLook(), &top);
+  top.show();
+  for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) {
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(top.windowHandle()->isExposed());
+  for (const State& state : kStates) {
+    for (int index = 0; index < graph::kLessonSeriesCount; ++index) plane.EmptySeries(index);
+    state.build(plane);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage screen = top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SamePixels(Render(state, kDevices[0], window::LineDrawing::EverySegment), screen)) << state.name;
+  }
+}
+
 }  // namespace

@@ -67,23 +67,45 @@ struct Window {
     counter.Reset();
   }
   int Paints(const QWidget* widget) { return counter.paints[widget]; }
+  // The chart's picture is painted once the handler has returned, then Qt repaints what changed.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
 };
 
-TEST(Repaint, AChangedChartLeavesTheBarsOverItAlone) {
+// A changed chart repaints what changed, and the controls over it only where that reaches them and
+// their own pixels show the chart (the edit box's rounded corners); the bars never.
+struct ChangeCase {
+  const char* name;
+  double x0, y0, x1, y1;
+  bool editRepainted;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class ChangedChart : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedChart, RepaintsItAndOnlyTheControlsItReaches) {
+  const ChangeCase& c = GetParam();
   Window window;
-  window.chart->AppendPoint(graph::kGraph, -5, -5, graph::Label::None, graph::kWhite);
-  window.chart->AppendPoint(graph::kGraph, 5, 5, graph::Label::None, graph::kWhite);
-  QApplication::processEvents();
-  EXPECT_EQ(window.Paints(window.chart), 1);
-  EXPECT_EQ(window.Paints(window.first), 0);
-  EXPECT_EQ(window.Paints(window.second), 0);
-  EXPECT_EQ(window.Paints(window.edit), 1) << "the edit box's rounded corners show the chart beneath";
+  window.chart->AppendPoint(graph::kGraph, c.x0, c.y0, graph::Label::None, graph::kWhite);
+  window.chart->AppendPoint(graph::kGraph, c.x1, c.y1, graph::Label::None, graph::kWhite);
+  Window::Settle();
+  EXPECT_EQ(window.Paints(window.chart), 1) << c.name;
+  EXPECT_EQ(window.Paints(window.first), 0) << c.name;
+  EXPECT_EQ(window.Paints(window.second), 0) << c.name;
+  EXPECT_EQ(window.Paints(window.edit), c.editRepainted ? 1 : 0) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ChangedChart,
+                         testing::Values(ChangeCase{"under_both_bars", -9.5, 7.5, -7, 5.5, false},
+                                         ChangeCase{"under_the_edit_box", 8.5, 9, 9.5, 8.5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Repaint, AMovedBarRepaintsItselfAndTheChartOnlyBeneathIt) {
   Window window;
   window.first->SetPosition(7);
-  QApplication::processEvents();
+  Window::Settle();
   EXPECT_EQ(window.Paints(window.first), 1);
   EXPECT_EQ(window.Paints(window.second), 0);
   EXPECT_EQ(window.Paints(window.edit), 0);
