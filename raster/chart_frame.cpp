@@ -14,7 +14,8 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
                     drawn_.size() == chart.kinds.size();
   changed_.clear();
   if (!same) {
-    drawn_.assign(chart.kinds.size(), PixelBox{});
+    drawn_.resize(chart.kinds.size());
+    for (Footprint& footprint : drawn_) footprint.Clear();
     PaintBackground(buffer, device, chart);
     PaintAxes(buffer, device, chart);
     PaintTitle(chart, texts);
@@ -33,19 +34,18 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
   const PixelBox band = TitleBandPixels(device, chart);
   bool bandCovered = false;
   const Pixel background = buffer.Of({0, 0, 0});
-  for (PixelBox& box : drawn_) {
-    if (box.Empty()) continue;
-    FillBox(buffer, box, background);
-    changed_.push_back(box);
-    bandCovered = bandCovered || box.Intersects(band);
-    box = {};
+  for (Footprint& footprint : drawn_) {
+    footprint.ForEachBox([&](const PixelBox& box) {
+      FillBox(buffer, box, background);
+      changed_.push_back(box);
+      bandCovered = bandCovered || box.Intersects(band);
+    });
+    footprint.Clear();
   }
   PaintAxes(buffer, device, chart);
   if (bandCovered) PaintTitle(chart, texts);
   PaintSeries(buffer, device, chart, texts, LineDrawing::Fast, drawn_);
-  for (const PixelBox& box : drawn_) {
-    if (!box.Empty()) changed_.push_back(box);
-  }
+  for (const Footprint& footprint : drawn_) footprint.ForEachBox([&](const PixelBox& box) { changed_.push_back(box); });
   return changed_;
 }
 

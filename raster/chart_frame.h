@@ -1,7 +1,7 @@
 #pragma once
 // The chart painted frame after frame into the same pixels. Most of a frame is what the frame before
 // it showed: the background, the axes, the title, and every series whose points did not move. So the
-// pixels each series set are remembered as a box per series, and the next frame erases those boxes and
+// pixels each series set are remembered (a footprint per series), and the next frame erases those boxes and
 // paints the series again over the restored background, which gives exactly the pixels of a frame
 // painted from nothing. What changed is handed back, so that only that goes to the screen.
 #include <span>
@@ -28,7 +28,7 @@ class ChartFrame {
   DeviceTransform device_;
   ChartSize size_;
   bool hasTitle_ = false;
-  std::vector<PixelBox> drawn_;    // per series, the device pixels it set in the last picture
+  std::vector<Footprint> drawn_;   // per series, the device pixels it set in the last picture
   std::vector<PixelBox> changed_;
 };
 

@@ -55,15 +55,15 @@ PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& char
 }
 
 void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
-                 LineDrawing drawing, std::span<PixelBox> drawn) {
+                 LineDrawing drawing, std::span<Footprint> drawn) {
   const PixelBox plotArea = PlotArea(chart.size, chart.texts);
   Canvas lines = LineCanvas(buffer, device, plotArea);
   const PlaneMapping mapping = MapPlane(plotArea, device);
-  PixelBox unused;
+  Footprint unused;
   const int count = SeriesCount(chart);
   for (int index = 0; index < count; ++index) {
     const std::span<const graph::PlotPoint> points = chart.series.Points(index);
-    PixelBox& touched = static_cast<std::size_t>(index) < drawn.size() ? drawn[static_cast<std::size_t>(index)] : unused;
+    Footprint& touched = static_cast<std::size_t>(index) < drawn.size() ? drawn[static_cast<std::size_t>(index)] : unused;
     if (chart.kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {
       if (lines.clip.Empty()) continue;
       lines.touched = &touched;

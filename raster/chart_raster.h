@@ -10,6 +10,7 @@
 #include "raster/chart_layout.h"
 #include "raster/chart_texts.h"
 #include "raster/device_transform.h"
+#include "raster/footprint.h"
 #include "raster/pixel_buffer.h"
 
 namespace raster {
@@ -36,7 +37,7 @@ void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, c
 void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
 void PaintTitle(const ChartPicture& chart, TextSink& texts);
 void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
-                 LineDrawing drawing, std::span<PixelBox> drawn);
+                 LineDrawing drawing, std::span<Footprint> drawn);
 // The device pixels of the band above the plot area, which holds the title and nothing else.
 PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& chart);
 

@@ -14,11 +14,11 @@ inline constexpr int kGlyphMargin = 2;  // logical pixels round a mark that its 
 
 // A box outlined in black, one logical pixel wide, and filled with fill; cut to clip (device pixels).
 void PaintFramedBox(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& box,
-                    graph::Color fill, const PixelBox& clip, PixelBox& touched) {
+                    graph::Color fill, const PixelBox& clip, Footprint& touched) {
   const PixelBox outline = device.Cover(box).Intersected(clip).Intersected(buffer.Bounds());
   FillBox(buffer, outline, buffer.Of(kBlack));
   FillBox(buffer, device.Cover(box.Shrunk(1)).Intersected(clip), buffer.Of(fill));
-  touched = touched.United(outline);
+  touched.Add(outline);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool PointPixel(const PixelBox& plotArea, const graph::PlotPoint& point, const P
 }
 
 void PaintMarkers(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea,
-                  std::span<const graph::PlotPoint> points, PixelBox& touched) {
+                  std::span<const graph::PlotPoint> points, Footprint& touched) {
   const PixelBox clip = device.Cover(plotArea);
   for (const graph::PlotPoint& point : points) {
     int column = 0, row = 0;
@@ -50,7 +50,7 @@ void PaintMarkers(const PixelBuffer& buffer, const DeviceTransform& device, cons
 
 void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartSize chart, const PixelBox& plotArea,
                 std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts,
-                PixelBox& touched) {
+                Footprint& touched) {
   const PixelBox chartBox{0, 0, chart.width, chart.height};
   for (const graph::PlotPoint& point : points) {
     const std::string_view label = graph::LabelText(point.label);
@@ -63,7 +63,7 @@ void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartS
     // Centred on the point's pixel, its lower edge on the point.
     const PixelBox box{column - width / 2, row - height, column - width / 2 + width, row};
     PaintFramedBox(buffer, device, box, kMarkFill, buffer.Bounds(), touched);
-    touched = touched.United(device.Cover(box.Shrunk(-kGlyphMargin)).Intersected(buffer.Bounds()));
+    touched.Add(device.Cover(box.Shrunk(-kGlyphMargin)).Intersected(buffer.Bounds()));
     texts.Draw({TextRole::Mark, label, box.left, box.top, width, height});
   }
 }

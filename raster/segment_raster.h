@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "raster/footprint.h"
 #include "raster/pixel_buffer.h"
 
 namespace raster {
@@ -32,7 +33,7 @@ struct Canvas {
   PixelBox clip;
   int lineWidth = 1;  // pixels across a line: the device pixel ratio, rounded
   ChannelOrder order = ChannelOrder::Argb;
-  PixelBox* touched = nullptr;  // when given, grown to hold every pixel set
+  Footprint* touched = nullptr;  // when given, grown to hold every pixel set
 
   Pixel Of(graph::Color color) const { return PixelOf(color, order); }
 
@@ -71,7 +72,7 @@ inline int FirstAcross(const Canvas& canvas, double v, int end) { return std::mi
 inline void FillRow(const Canvas& canvas, int row, int first, int count, Pixel color) {
   const int begin = std::max(first, canvas.clip.left);
   const int end = std::min(first + count, canvas.clip.right);
-  if (canvas.touched != nullptr && begin < end) *canvas.touched = canvas.touched->United({begin, row, end, row + 1});
+  if (canvas.touched != nullptr && begin < end) canvas.touched->Add({begin, row, end, row + 1});
   Pixel* pixels = canvas.Row(row);
   for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
 }
@@ -83,9 +84,7 @@ inline void FillColumns(const Canvas& canvas, int firstColumn, int count, int fi
   const int end = std::min(firstColumn + count, canvas.clip.right);
   const int top = std::max(firstRow, canvas.clip.top);
   const int bottom = std::min(endRow, canvas.clip.bottom);
-  if (canvas.touched != nullptr && begin < end && top < bottom) {
-    *canvas.touched = canvas.touched->United({begin, top, end, bottom});
-  }
+  if (canvas.touched != nullptr && begin < end && top < bottom) canvas.touched->Add({begin, top, end, bottom});
   for (int row = top; row < bottom; ++row) {
     Pixel* pixels = canvas.Row(row);
     for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
