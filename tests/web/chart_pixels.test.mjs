@@ -1,0 +1,103 @@
+// The chart on the page is the desktop's chart: the canvas's pixels, with the texts the browser drew
+// itself masked out, equal the desktop's picture of the same state, pixel for pixel, at device pixel
+// ratios 1 and 2: the README's states, the start, and the final state of every golden probe script.
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtemp } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chartSize, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
+import { serveSite } from './support/site_server.mjs';
+import { typicalStates } from './support/typical_states.mjs';
+
+const ratios = [1, 2];
+const textMargin = 2;  // CSS pixels round each text the browser drew: its glyphs' antialiased edges
+const golden = readdirSync(probeScripts)
+  .filter((name) => name.endsWith('.txt') && existsSync(join(probeScripts, name.replace(/\.txt$/, '.expected'))))
+  .sort();
+
+describe('the chart on the canvas', () => {
+  let server, browser, states, scratch;
+  const pages = {};  // by ratio, then program
+  before(async () => {
+    requireBuilt();
+    scratch = await mkdtemp(join(tmpdir(), 'lessons-charts-'));
+    server = await serveSite(site);
+    browser = await launchBrowser();
+    states = await typicalStates();
+    for (const ratio of ratios) {
+      pages[ratio] = {};
+      for (const program of programs) {
+        pages[ratio][program] = await openLesson(browser, server.origin, program, { deviceScaleFactor: ratio });
+      }
+    }
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  // Drives the page to the state of the script and compares its canvas with the desktop's picture.
+  async function expectDesktopChart(name, program, script, ratio, desktop) {
+    const page = pages[ratio][program];
+    await probe(page, script);
+    await painted(page);
+    const canvas = await canvasPixels(page);
+    const texts = await chartTexts(page);
+    const { differing, first, difference } = comparePictures(canvas, await desktop(), textMask(texts, ratio, textMargin));
+    if (differing !== 0 && difference) {
+      const stem = join(artifacts, `chart-${name}@${ratio}`);
+      writePng(`${stem}-page.png`, canvas);
+      writePng(`${stem}-difference.png`, difference);
+    }
+    assert.equal(differing, 0, `${name} at ratio ${ratio}: ${differing} pixels differ outside the texts ` +
+                 `(${texts.map((t) => JSON.stringify(t.text)).join(', ')}); ${first.join('; ')}; see ${artifacts}`);
+  }
+
+  for (const ratio of ratios) {
+    describe(`at device pixel ratio ${ratio}`, () => {
+      test('the canvas holds the chart\'s size times the ratio and shows it at 1025 x 713', async () => {
+        for (const program of programs) {
+          const box = await pages[ratio][program].evaluate(() => {
+            const canvas = document.getElementById('Chart1');
+            const { left, top, width, height } = canvas.getBoundingClientRect();
+            return { left, top, width, height, backing: [canvas.width, canvas.height] };
+          });
+          assert.deepEqual(box, { left: 0, top: 0, ...chartSize, backing: [1025 * ratio, 713 * ratio] }, program);
+        }
+      });
+      for (const program of programs) {
+        test(`${program} in the README's state`, async () => {
+          const state = states.find((s) => s.program === program);
+          await expectDesktopChart(program, program, state.script, ratio, () => state.desktop(ratio));
+        });
+        test(`${program} at the start`, async () => {
+          const script = `PROGRAM ${program}\n`;
+          await expectDesktopChart(`${program}-start`, program, script, ratio,
+                                   () => desktopChart(chartReference, program, script, ratio, join(scratch, `${program}-start@${ratio}.ppm`)));
+        });
+      }
+    });
+  }
+
+  describe('after each golden script', () => {
+    for (const name of golden) {
+      test(name, async () => {
+        const program = name.replace(/_.*$/, '');
+        const script = readFileSync(join(probeScripts, name), 'utf8');
+        const stem = name.replace(/\.txt$/, '');
+        await expectDesktopChart(stem, program, script, 1,
+                                 () => desktopChart(chartReference, program, script, 1, join(scratch, `${stem}.ppm`)));
+      });
+    }
+  });
+
+  test('the pages said nothing wrong and asked no other origin', () => {
+    for (const ratio of ratios) {
+      for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);
+    }
+  });
+});

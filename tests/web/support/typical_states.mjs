@@ -1,0 +1,19 @@
+// The states of the README's screenshots, as the desktop's chart_reference tool writes them: the probe
+// script that reaches each state, and its chart at device pixel ratios 1 and 2.
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { chartReference, programs } from './paths.mjs';
+import { readPpm } from './pixels.mjs';
+
+export async function typicalStates() {
+  const folder = await mkdtemp(join(tmpdir(), 'lessons-typical-'));
+  await promisify(execFile)(chartReference, ['--typical', folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  return Promise.all(programs.map(async (program) => ({
+    program,
+    script: await readFile(join(folder, `${program}.txt`), 'utf8'),
+    desktop: (ratio) => readPpm(join(folder, `${program}@${ratio}.ppm`)),
+  })));
+}

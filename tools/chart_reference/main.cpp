@@ -1,0 +1,97 @@
+// The desktop's picture of a chart, for the browser tests to compare the web page's canvas with:
+//
+//   chart_reference <program> <device pixel ratio> <picture.ppm>
+//       runs the probe script on standard input on the program's real form, offscreen, and writes the
+//       chart as the desktop paints it at that device pixel ratio;
+//   chart_reference --typical <folder>
+//       for each state of the README's screenshots writes <program>.txt, the probe script that reaches
+//       it, and <program>@1.ppm and <program>@2.ppm, its chart at device pixel ratios 1 and 2.
+//
+// The pictures are binary PPM: a plain header and the RGB bytes, which a test reads in a few lines.
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "secantlab/form.h"
+#include "slopeplot/form.h"
+#include "tangentlab/form.h"
+#include "typical_states.h"
+#include "window/application.h"
+#include "window/probe.h"
+
+namespace {
+
+template <class MainForm>
+QImage Render(const char* program, const std::string& script, qreal devicePixelRatio) {
+  MainForm form;
+  std::istringstream in(script);
+  std::ostringstream dump;  // the state is what the picture shows; the dump is not wanted here
+  if (window::RunProbe({program, &form, window::ProbeFields(form.State())}, in, dump, std::cerr) != 0) return {};
+  return form.Chart1().Render(devicePixelRatio);
+}
+
+QImage Render(const std::string& program, const std::string& script, qreal devicePixelRatio) {
+  if (program == "tangentlab") return Render<tangentlab::TForm1>("tangentlab", script, devicePixelRatio);
+  if (program == "secantlab") return Render<secantlab::TForm1>("secantlab", script, devicePixelRatio);
+  if (program == "slopeplot") return Render<slopeplot::TForm1>("slopeplot", script, devicePixelRatio);
+  std::cerr << "no program " << program << '\n';
+  return {};
+}
+
+std::string ProbeScript(const screenshots::TypicalState& state) {
+  std::string script = "PROGRAM " + state.program.toStdString() + '\n';
+  for (const auto& [bar, position] : state.moves) script += "bar " + std::to_string(bar) + ' ' + std::to_string(position) + '\n';
+  for (int button : state.clicks) script += "click " + std::to_string(button) + '\n';
+  return script;
+}
+
+bool Save(const QImage& picture, const QString& file) {
+  if (picture.isNull()) return false;  // the script failed, and the probe has said why
+  if (picture.convertToFormat(QImage::Format_RGB888).save(file, "PPM")) return true;
+  std::cerr << "cannot write " << file.toStdString() << '\n';
+  return false;
+}
+
+int WriteTypicalStates(const QDir& folder) {
+  for (const screenshots::TypicalState& state : screenshots::TypicalStates()) {
+    const std::string script = ProbeScript(state);
+    const QString scriptFile = folder.filePath(state.program + ".txt");
+    if (FILE* out = std::fopen(qPrintable(scriptFile), "w")) {
+      std::fputs(script.c_str(), out);
+      std::fclose(out);
+    } else {
+      std::cerr << "cannot write " << scriptFile.toStdString() << '\n';
+      return 1;
+    }
+    for (int ratio : {1, 2}) {
+      const QString file = folder.filePath(state.program + "@" + QString::number(ratio) + ".ppm");
+      if (!Save(Render(state.program.toStdString(), script, ratio), file)) return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool typical = argc == 3 && std::string(argv[1]) == "--typical";
+  const qreal ratio = argc == 4 ? std::atof(argv[2]) : 0;
+  if (!typical && !(argc == 4 && ratio >= 1 && ratio <= 4)) {
+    std::fprintf(stderr, "usage: chart_reference <program> <device pixel ratio> <picture.ppm> < script\n"
+                         "       chart_reference --typical <folder>\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  window::RegisterFontStandIns();
+  if (typical) return WriteTypicalStates(QDir(QString::fromLocal8Bit(argv[2])));
+  const std::string script(std::istreambuf_iterator<char>(std::cin), {});
+  return Save(Render(argv[1], script, ratio), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+}
