@@ -22,8 +22,9 @@ export function chromiumPath() {
   throw new Error('no chromium on PATH; install Debian\'s chromium or set CHROMIUM');
 }
 
-// A browser of its own for each test file, with a fresh profile that goes with it.
-export async function launchBrowser() {
+// A browser of its own for each test file, with a fresh profile that goes with it; language, such as
+// 'de-DE', makes it a browser set to that language.
+export async function launchBrowser({ language } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'lessons-chromium-'));
   const args = [
     '--headless',
@@ -37,6 +38,7 @@ export async function launchBrowser() {
   ];
   // Chromium's sandbox refuses to start as root; a user keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  if (language) args.push(`--accept-lang=${language}`);
   args.push('about:blank');
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
@@ -50,11 +52,12 @@ export async function launchBrowser() {
     await close();
     await rm(profile, { recursive: true, force: true });
   };
+  browser.language = language;
   return browser;
 }
 
 // Opens <program>.html and waits for window.lessonReady. page.problems collects the faults above.
-export async function openLesson(browser, origin, program, { deviceScaleFactor = 1, locale } = {}) {
+export async function openLesson(browser, origin, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
   const page = await browser.newPage();
   page.problems = [];
   page.on('request', (request) => {
@@ -73,16 +76,9 @@ export async function openLesson(browser, origin, program, { deviceScaleFactor =
     if (message.type() === 'error') page.problems.push(`console error: ${message.text()}`);
   });
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
-  if (locale) {
-    const session = await page.createCDPSession();
-    await session.send('Emulation.setLocaleOverride', { locale });
-    await page.setExtraHTTPHeaders({ 'Accept-Language': locale });
-    await page.evaluateOnNewDocument((language) => {
-      Object.defineProperty(navigator, 'language', { get: () => language });
-      Object.defineProperty(navigator, 'languages', { get: () => [language] });
-    }, locale);
-  }
-  await page.setViewport({ ...chartSize, deviceScaleFactor });
+  // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
+  if (browser.language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
+  await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
   await page.goto(`${origin}/${program}.html`, { waitUntil: 'load' });
   await page.evaluate(() => window.lessonReady);
   await painted(page);
