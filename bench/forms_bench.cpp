@@ -26,6 +26,7 @@
 #include "slopeplot/form.h"
 #include "startup_run.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 #include "window/application.h"
 
 namespace {
@@ -77,7 +78,7 @@ void Alternate(benchmark::State& state, Shown<MainForm>& shown, window::TScrollB
 // tangentlab with the parabola y = -3.6x^2 + 9x, the tangent and guide at x0 = 1.25, and the longest
 // arc, 3142 points (slope -2^-52); b moves between 9 and 10, which redraws the parabola alone.
 void BM_TangentlabCoefficientMove(benchmark::State& state, Part part) {
-  Shown<tangentlab::TForm1> shown;
+  Shown<window::ProgramWindow<tangentlab::TForm1>> shown;
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}, {4, 25}}) shown.Bar(bar).SetPosition(position);
   if (shown.Points(graph::kArc) != 3142) return state.SkipWithError("the arc is not 3142 points");
   Alternate(state, shown, shown.Bar(2), 10, 9, part);
@@ -92,7 +93,7 @@ BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, Paint, Part::Paint)->UseRealTime
 // The heaviest x0 moves: on y = -3.6x^2 + 9x, x0 = 1.25 gives the longest arc, 3142 points, and
 // x0 = 1.3 (slope -0.36) the next longest the bar reaches on that curve, 2797.
 void BM_TangentlabX0Move(benchmark::State& state, Part part) {
-  Shown<tangentlab::TForm1> shown;
+  Shown<window::ProgramWindow<tangentlab::TForm1>> shown;
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}, {4, 26}}) shown.Bar(bar).SetPosition(position);
   if (shown.Points(graph::kArc) != 2797) return state.SkipWithError("the arc at x0 = 1.3 is not 2797 points");
   Alternate(state, shown, shown.Bar(4), 25, 26, part);
@@ -106,7 +107,7 @@ BENCHMARK_CAPTURE(BM_TangentlabX0Move, Paint, Part::Paint)->UseRealTime()->Unit(
 
 // secantlab: y = x + 1 with P0 at -3 and P1 at 4, the secant and its leg; b moves between 1 and 2.
 void BM_SecantlabCoefficientMove(benchmark::State& state, Part part) {
-  Shown<secantlab::TForm1> shown;
+  Shown<window::ProgramWindow<secantlab::TForm1>> shown;
   for (auto [bar, position] : {std::pair{2, 1}, {3, 1}, {4, -60}, {5, 80}}) shown.Bar(bar).SetPosition(position);
   Alternate(state, shown, shown.Bar(2), 2, 1, part);
   if (shown.Points(graph::kGraph) != 20001) state.SkipWithError("the line is not 20001 points");
@@ -119,7 +120,7 @@ BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, Paint, Part::Paint)->UseRealTime(
 
 // slopeplot: y = 2x - 3 and y = 3x - 3, the slope bar's 2001 samples.
 void BM_SlopeplotMove(benchmark::State& state, Part part) {
-  Shown<slopeplot::TForm1> shown;
+  Shown<window::ProgramWindow<slopeplot::TForm1>> shown;
   for (auto [bar, position] : {std::pair{3, -3}, {2, 2}}) shown.Bar(bar).SetPosition(position);
   Alternate(state, shown, shown.Bar(2), 3, 2, part);
   if (shown.Points(graph::kGraph) != 2001) state.SkipWithError("the line is not 2001 points");
@@ -147,7 +148,7 @@ void Drag(benchmark::State& state, Shown<MainForm>& shown, window::TScrollBar& b
 
 // The x0 bar across all 401 positions on y = -3.6x^2 + 9x: every arc length from 0 to 3142.
 void BM_TangentlabDragX0(benchmark::State& state) {
-  Shown<tangentlab::TForm1> shown;
+  Shown<window::ProgramWindow<tangentlab::TForm1>> shown;
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}}) shown.Bar(bar).SetPosition(position);
   Drag(state, shown, shown.Bar(4));
 }
@@ -155,7 +156,7 @@ BENCHMARK(BM_TangentlabDragX0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The a bar across all 41 positions, each a whole redraw, with the longest arc on the plane.
 void BM_TangentlabDragA(benchmark::State& state) {
-  Shown<tangentlab::TForm1> shown;
+  Shown<window::ProgramWindow<tangentlab::TForm1>> shown;
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}, {4, 25}}) shown.Bar(bar).SetPosition(position);
   Drag(state, shown, shown.Bar(1));
 }

@@ -22,6 +22,7 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 #include "window/application.h"
 
 namespace {
@@ -144,15 +145,15 @@ int main(int argc, char** argv) {
   if (program == "tangentlab") {
     // The parabola, the tangent and guide at x0 = 1.25 with the longest arc (3142 points); then the
     // steepest parabola, y = 4x^2 + 10x + 10, under that arc: the most points the chart ever holds.
-    return Start<tangentlab::TForm1>(started, clock, {{1, -18}, {2, 9}, {3, 0}, {4, 25}, {1, 20}, {2, 10}, {3, 10}});
+    return Start<window::ProgramWindow<tangentlab::TForm1>>(started, clock, {{1, -18}, {2, 9}, {3, 0}, {4, 25}, {1, 20}, {2, 10}, {3, 10}});
   }
   if (program == "secantlab") {
     // Both formulas shown, the steepest line, P0 and P1 at the two ends with the secant and its leg.
-    return Start<secantlab::TForm1>(started, clock, {{0, 1}, {0, 2}, {2, 10}, {3, 10}, {4, -200}, {5, 200}});
+    return Start<window::ProgramWindow<secantlab::TForm1>>(started, clock, {{0, 1}, {0, 2}, {2, 10}, {3, 10}, {4, -200}, {5, 200}});
   }
   if (program == "slopeplot") {
     // The intercept bar's 201 samples, then the slope bar's 2001.
-    return Start<slopeplot::TForm1>(started, clock, {{3, 10}, {2, 10}});
+    return Start<window::ProgramWindow<slopeplot::TForm1>>(started, clock, {{3, 10}, {2, 10}});
   }
   std::fprintf(stderr, "startup_probe: no program %s\n", program.c_str());
   return 2;

@@ -6,43 +6,51 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+#include <string>
+#include <string_view>
+
+#include "form/controls.h"
 
 namespace window {
 
 // Horizontal; moves by 1 for an arrow and for a click on the track; arrows, Page keys, Home and End
 // when focused. OnChange (Qt's valueChanged) fires after every change of Position and only then: a
 // request that lands on the current position, clamped or not, changes nothing and fires nothing.
-class TScrollBar final : public QScrollBar {
+class TScrollBar final : public QScrollBar, public form::ScrollBar {
   Q_OBJECT
 
  public:
   explicit TScrollBar(QWidget* parent = nullptr);
 
-  int Min() const { return minimum(); }
-  int Max() const { return maximum(); }
-  int Position() const { return value(); }
+  int Min() const override { return minimum(); }
+  int Max() const override { return maximum(); }
+  int Position() const override { return value(); }
   // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
   // when the position really changes.
-  void SetPosition(int position) { setValue(position); }
+  void SetPosition(int position) override { setValue(position); }
 
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TButton final : public QPushButton {
+class TButton final : public QPushButton, public form::Button {
   Q_OBJECT
 
  public:
   explicit TButton(QWidget* parent = nullptr);
+  void Click() override { click(); }
 };
 
 // A picture on the chart's surface. Opaque: a shown picture covers the plane beneath it.
-class TImage final : public QLabel {
+class TImage final : public QLabel, public form::Image {
   Q_OBJECT
 
  public:
   explicit TImage(QWidget* parent = nullptr);
+  // Whether it is shown once its window is: a form not on screen yet still knows its pictures' state.
+  bool Visible() const override { return !isHidden(); }
+  void SetVisible(bool visible) override { setVisible(visible); }
   // Fails loudly: a picture that cannot be read is a broken build, not something to show blank.
   void SetPicture(const QString& resource, bool autoSize);
 };
@@ -55,16 +63,20 @@ class TLabel final : public QLabel {
   explicit TLabel(QWidget* parent = nullptr);
 };
 
-class TEdit final : public QLineEdit {
+class TEdit final : public QLineEdit, public form::Edit {
   Q_OBJECT
 
  public:
   explicit TEdit(QWidget* parent = nullptr);
-  QString Text() const { return text(); }
+  std::string Text() const override { return text().toStdString(); }
   // A number longer than the box shows its leading digits and sign, not its tail.
-  void SetText(const QString& text) {
-    setText(text);
+  void SetText(std::string_view text) override {
+    setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     setCursorPosition(0);
+  }
+  void Type(std::string_view text) override {
+    selectAll();
+    insert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QFont MakeFont(const FontSpec& description) {
+QFont MakeFont(const form::FontSpec& description) {
   QFont font(Text(description.family));
   if (description.height < 0) font.setPixelSize(-description.height);
   // The same glyphs at every screen scale: Qt would otherwise turn hinting off once the screen is scaled.
@@ -25,16 +25,16 @@ QFont MakeFont(const FontSpec& description) {
   return font;
 }
 
-ChartLook MakeLook(const ChartDescription& chart) {
+ChartLook MakeLook(const form::ChartDescription& chart) {
   return ChartLook{Text(chart.title), MakeFont(chart.titleFont)};
 }
 
-void Describe(QWidget& widget, const Accessible& accessible) {
+void Describe(QWidget& widget, const form::Accessible& accessible) {
   widget.setAccessibleName(Text(accessible.name));
   widget.setAccessibleDescription(Text(accessible.description));
 }
 
-void Place(QWidget& widget, const PartDescription& part) {
+void Place(QWidget& widget, const form::PartDescription& part) {
   widget.setObjectName(Text(part.name));
   widget.setGeometry(part.geometry.left, part.geometry.top, part.geometry.width, part.geometry.height);
   Describe(widget, part.accessible);
@@ -42,14 +42,8 @@ void Place(QWidget& widget, const PartDescription& part) {
 
 }  // namespace
 
-void RunHandler(const Handler& handler, QObject* sender) {
-  try {
-    handler(sender);
-  } catch (const std::exception& error) {
-    ShowException(QString::fromUtf8(error.what()));
-  } catch (...) {
-    ShowException(QStringLiteral("An unknown error occurred."));
-  }
+void RunHandler(const form::Handler& handler, form::Control* sender) {
+  if (const auto error = form::RunHandler(handler, sender)) ShowException(QString::fromStdString(*error));
 }
 
 Form::Form(const FormDescription& description)
@@ -70,25 +64,26 @@ Form::Form(const FormDescription& description)
 
 void Form::BuildParts() {
   std::vector<std::pair<int, QWidget*>> tabStops;
-  for (const PartDescription& part : description_.parts) {
+  for (const form::PartDescription& part : description_.parts) {
     QWidget* widget = std::visit(
         [&](const auto& settings) -> QWidget* {
           using Settings = std::decay_t<decltype(settings)>;
-          if constexpr (std::is_same_v<Settings, ScrollBarPart>) {
+          if constexpr (std::is_same_v<Settings, form::ScrollBarPart>) {
             auto* bar = new TScrollBar(chart_);
             bar->setRange(settings.min, settings.max);  // the position stays 0: no handler is bound yet anyway
             bar->setVisible(settings.visible);
             return bar;
-          } else if constexpr (std::is_same_v<Settings, ButtonPart>) {
+          } else if constexpr (std::is_same_v<Settings, form::ButtonPart>) {
             auto* button = new TButton(chart_);
             button->setText(Text(settings.caption));
             return button;
-          } else if constexpr (std::is_same_v<Settings, ImagePart>) {
+          } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
             auto* image = new TImage(chart_);
-            image->SetPicture(Text(settings.picture), settings.autoSize);
+            // The program's pictures are compiled into it as resources under :/pictures.
+            image->SetPicture(QStringLiteral(":/pictures/") + Text(settings.picture), settings.autoSize);
             image->setVisible(settings.visible);
             return image;
-          } else if constexpr (std::is_same_v<Settings, LabelPart>) {
+          } else if constexpr (std::is_same_v<Settings, form::LabelPart>) {
             auto* label = new TLabel(chart_);
             label->setText(Text(settings.caption));
             QPalette palette = label->palette();
@@ -105,35 +100,31 @@ void Form::BuildParts() {
         part.settings);
     const QSize size = widget->size();  // an auto-sized picture has already taken its picture's size
     Place(*widget, part);
-    if (const auto* image = std::get_if<ImagePart>(&part.settings); image != nullptr && image->autoSize) {
+    if (const auto* image = std::get_if<form::ImagePart>(&part.settings); image != nullptr && image->autoSize) {
       widget->resize(size);
     }
-    if (part.tabOrder != kNoTabStop) tabStops.emplace_back(part.tabOrder, widget);
+    if (part.tabOrder != form::kNoTabStop) tabStops.emplace_back(part.tabOrder, widget);
   }
   std::sort(tabStops.begin(), tabStops.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
   for (std::size_t i = 1; i < tabStops.size(); ++i) QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 }
 
-void Form::Bind(std::span<const NamedHandler> handlers) {
-  auto find = [&](std::string_view part, std::string_view event, std::string_view name) -> const Handler& {
-    for (const NamedHandler& entry : handlers) {
-      if (entry.name == name) return entry.handler;
-    }
-    throw std::logic_error(std::string(description_.unit) + ": " + std::string(part) + "." + std::string(event) +
-                           " names the handler " + std::string(name) + ", which the form does not have");
-  };
-  for (const PartDescription& part : description_.parts) {
-    if (const auto* bar = std::get_if<ScrollBarPart>(&part.settings); bar != nullptr && !bar->onChange.empty()) {
-      auto& control = Part<TScrollBar>(part.name);
+void Form::Bind(std::span<const form::NamedHandler> handlers) {
+  for (form::EventBinding& binding : form::BindByName(description_, handlers)) {
+    if (binding.event == form::Event::Change) {
+      auto& control = Part<TScrollBar>(binding.part);
       connect(&control, &QScrollBar::valueChanged, this,
-              [handler = find(part.name, "OnChange", bar->onChange), sender = &control] { RunHandler(handler, sender); });
-    } else if (const auto* button = std::get_if<ButtonPart>(&part.settings);
-               button != nullptr && !button->onClick.empty()) {
-      auto& control = Part<TButton>(part.name);
+              [handler = std::move(binding.handler), sender = &control] { window::RunHandler(handler, sender); });
+    } else {
+      auto& control = Part<TButton>(binding.part);
       connect(&control, &QPushButton::clicked, this,
-              [handler = find(part.name, "OnClick", button->onClick), sender = &control] { RunHandler(handler, sender); });
+              [handler = std::move(binding.handler), sender = &control] { window::RunHandler(handler, sender); });
     }
   }
+}
+
+form::Control* Form::FindControl(std::string_view name) const {
+  return dynamic_cast<form::Control*>(FindPart<QWidget>(name));
 }
 
 void Form::ThrowNoPart(std::string_view name) const {

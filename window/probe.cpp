@@ -2,141 +2,12 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <bit>
-#include <charconv>
-#include <cstdio>
 #include <iostream>
-#include <string>
 
 #include "window/application.h"
 #include "window/form.h"
 
 namespace window {
-namespace {
-
-std::string Hex(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%a", value);
-  return buffer;
-}
-
-bool ParseInt(std::string_view text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-void Dump(const ProbeSubject& subject, std::ostream& out) {
-  out << "state";
-  for (const ProbeField& field : subject.state) out << ' ' << field.name << '=' << Hex(*field.value);
-  out << '\n';
-  const graph::SeriesStore& series = subject.form->Chart1().Series();
-  for (int i = 0; i < series.SeriesCount(); ++i) {
-    const auto points = series.Points(i);
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(SeriesHash(points)));
-    out << "series " << i << " n=" << points.size() << " sha=" << hash << '\n';
-    auto print = [&](const graph::PlotPoint& point) {
-      out << "  pt " << Hex(point.x) << ' ' << Hex(point.y) << " \"" << graph::LabelText(point.label) << "\"\n";
-    };
-    if (points.size() <= 6) {
-      for (const auto& point : points) print(point);
-    } else {
-      print(points[0]);
-      print(points[1]);
-      print(points[points.size() - 2]);
-      print(points[points.size() - 1]);
-    }
-  }
-  if (auto* edit = subject.form->FindPart<TEdit>("Edit1")) {
-    out << "edit \"" << edit->Text().toStdString() << "\"\n";
-  }
-  auto* image1 = subject.form->FindPart<TImage>("Image1");
-  auto* image2 = subject.form->FindPart<TImage>("Image2");
-  if (image1 != nullptr && image2 != nullptr) {
-    out << "images Image1=" << !image1->isHidden() << " Image2=" << !image2->isHidden() << '\n';
-  }
-}
-
-}  // namespace
-
-std::uint64_t SeriesHash(std::span<const graph::PlotPoint> points) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  auto add = [&hash](std::uint8_t byte) {
-    hash ^= byte;
-    hash *= 0x100000001b3ULL;
-  };
-  for (const graph::PlotPoint& point : points) {
-    for (double coordinate : {point.x, point.y}) {
-      const auto bits = std::bit_cast<std::uint64_t>(coordinate);
-      for (int shift = 0; shift < 64; shift += 8) add(static_cast<std::uint8_t>(bits >> shift));
-    }
-    for (char c : graph::LabelText(point.label)) add(static_cast<std::uint8_t>(c));
-    add(0);
-    add(point.color.red);
-    add(point.color.green);
-    add(point.color.blue);
-  }
-  return hash;
-}
-
-int RunProbe(const ProbeSubject& subject, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::string line;
-  bool started = false;
-  for (int number = 1; std::getline(in, line); ++number) {
-    auto fail = [&](const std::string& why) {
-      err << "line " << number << ": " << why << ": " << line << '\n';
-      return 2;
-    };
-    if (line.empty() || line[0] == '#') continue;
-    const std::string_view text = line;
-    const std::size_t blank = text.find(' ');
-    const std::string_view verb = text.substr(0, blank);
-    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-    if (verb == "PROGRAM") {
-      if (started) return fail("PROGRAM given twice");
-      if (rest != subject.program) return fail("this probe drives " + std::string(subject.program));
-      started = true;
-      continue;
-    }
-    if (!started) return fail("a script starts with its PROGRAM line");
-    if (verb == "dump" && rest.empty() && blank == std::string_view::npos) {
-      Dump(subject, out);
-    } else if (verb == "bar") {
-      const std::size_t space = rest.find(' ');
-      int index = 0, position = 0;
-      if (space == std::string_view::npos || !ParseInt(rest.substr(0, space), index) ||
-          !ParseInt(rest.substr(space + 1), position)) {
-        return fail("expected: bar N POS");
-      }
-      auto* bar = subject.form->FindPart<TScrollBar>("ScrollBar" + std::to_string(index));
-      if (bar == nullptr) return fail("no ScrollBar" + std::to_string(index));
-      bar->SetPosition(position);
-    } else if (verb == "click") {
-      int index = 0;
-      if (!ParseInt(rest, index)) return fail("expected: click N");
-      auto* button = subject.form->FindPart<TButton>("Button" + std::to_string(index));
-      if (button == nullptr) return fail("no Button" + std::to_string(index));
-      button->click();
-    } else if (verb == "type" && blank != std::string_view::npos) {
-      auto* edit = subject.form->FindPart<TEdit>("Edit1");
-      if (edit == nullptr) return fail("no Edit1");
-      edit->selectAll();
-      edit->insert(QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size())));
-    } else {
-      return fail("unknown action");
-    }
-  }
-  return 0;
-}
-
-std::vector<ProbeField> ProbeFields(const graph::PlaneState& state) {
-  return {{"x0", &state.x0}, {"x1", &state.x1}, {"y0", &state.y0}, {"y1", &state.y1}, {"a", &state.a},
-          {"b", &state.b},   {"c", &state.c},   {"k", &state.k},   {"m", &state.m}};
-}
-
-std::vector<ProbeField> ProbeFields(const graph::LineState& state) {
-  return {{"x0", &state.x0}, {"y0", &state.y0}, {"b", &state.b}, {"c", &state.c}};
-}
 
 void PrepareProbeApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -148,9 +19,10 @@ int ProbeStartFailed(const std::exception& error) {
   return 1;
 }
 
-int RunProbeOnStandardInput(std::string_view program, Form& form, std::vector<ProbeField> fields) {
+int RunProbeOnStandardInput(std::string_view program, Form& form, std::vector<form::ProbeField> fields) {
   form.setLocale(QLocale::c());
-  return RunProbe({program, &form, std::move(fields)}, std::cin, std::cout, std::cerr);
+  form::ProbeSubject subject{program, &form, std::move(fields), {}};
+  return form::RunProbe(subject, std::cin, std::cout, std::cerr);
 }
 
 }  // namespace window

@@ -7,7 +7,7 @@
 namespace secantlab {
 namespace {
 
-using namespace window;
+using namespace form;
 
 constexpr std::array kParts{
     PartDescription{"ScrollBar2", {56, 112, 121, 17}, 0, ScrollBarPart{-10, 10, true, "ScrollBar2Change"},
@@ -22,9 +22,9 @@ constexpr std::array kParts{
                     {"секушая", "Shows the slope of the secant: K = (y - y0) / (x - x0) = delta y / delta x"}},
     PartDescription{"Button2", {48, 616, 75, 25}, 5, ButtonPart{"касательная", "Button2Click"},
                     {"касательная", "Shows the slope of the tangent: K = the limit of delta y / delta x as delta x tends to 0"}},
-    PartDescription{"Image2", {520, 536, 228, 50}, kNoTabStop, ImagePart{":/pictures/secant_slope.jpg", true, false},
+    PartDescription{"Image2", {520, 536, 228, 50}, kNoTabStop, ImagePart{"secant_slope.jpg", true, false},
                     {"slope of the secant", "K = (y - y0) / (x - x0) = delta y / delta x"}},
-    PartDescription{"Image1", {520, 608, 228, 50}, kNoTabStop, ImagePart{":/pictures/tangent_slope.jpg", true, false},
+    PartDescription{"Image1", {520, 608, 228, 50}, kNoTabStop, ImagePart{"tangent_slope.jpg", true, false},
                     {"slope of the tangent", "K = the limit, as delta x tends to 0, of delta y / delta x"}},
 };
 

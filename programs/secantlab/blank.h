@@ -1,8 +1,8 @@
 #pragma once
-#include "window/form_description.h"
+#include "form/description.h"
 
 namespace secantlab {
 // The window description "Blank": the bars for b, c, x0 and x, and the two buttons that reveal the
 // slope formulas of the secant and of the tangent.
-extern const window::FormDescription kBlank;
+extern const form::FormDescription kBlank;
 }

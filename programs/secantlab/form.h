@@ -1,37 +1,43 @@
 #pragma once
+#include <vector>
+
+#include "form/binding.h"
+#include "form/window.h"
 #include "graph/bars.h"
 #include "graph/plane_state.h"
-#include "window/form.h"
 
 namespace secantlab {
 
 // The line y = b*x + c, P0 and P1 on it with their guides, the secant through them with its delta-x
 // leg, and the buttons that reveal the two slope formulas.
-class TForm1 final : public window::Form {
-  Q_OBJECT
-
+class TForm1 final {
  public:
-  TForm1();
+  static const form::FormDescription& Description();  // "Blank"
 
-  void ScrollBar2Change(QObject* sender);
-  void ScrollBar3Change(QObject* sender);
-  void ScrollBar4Change(QObject* sender);
-  void ScrollBar5Change(QObject* sender);
-  void Button1Click(QObject* sender);
-  void Button2Click(QObject* sender);
+  // Over a window built from the description; runs no handler.
+  explicit TForm1(form::Window& window);
+  std::vector<form::NamedHandler> Handlers();
+
+  void ScrollBar2Change(form::Control* sender);
+  void ScrollBar3Change(form::Control* sender);
+  void ScrollBar4Change(form::Control* sender);
+  void ScrollBar5Change(form::Control* sender);
+  void Button1Click(form::Control* sender);
+  void Button2Click(form::Control* sender);
 
   const graph::PlaneState& State() const { return state_; }
 
  private:
   void RedrawCurve();
 
+  form::Window& window_;
   graph::PlaneState state_;
-  window::TScrollBar& scrollBar2_;
-  window::TScrollBar& scrollBar3_;
-  window::TScrollBar& scrollBar4_;
-  window::TScrollBar& scrollBar5_;
-  window::TImage& image1_;
-  window::TImage& image2_;
+  form::ScrollBar& scrollBar2_;
+  form::ScrollBar& scrollBar3_;
+  form::ScrollBar& scrollBar4_;
+  form::ScrollBar& scrollBar5_;
+  form::Image& image1_;
+  form::Image& image2_;
 };
 
 }  // namespace secantlab

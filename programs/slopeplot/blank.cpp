@@ -7,7 +7,7 @@
 namespace slopeplot {
 namespace {
 
-using namespace window;
+using namespace form;
 
 constexpr std::array kParts{
     PartDescription{"ScrollBar2", {56, 112, 121, 17}, 0, ScrollBarPart{-10, 10, true, "ScrollBar2Change"},

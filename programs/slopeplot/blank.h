@@ -1,7 +1,7 @@
 #pragma once
-#include "window/form_description.h"
+#include "form/description.h"
 
 namespace slopeplot {
 // The window description "Blank": the plane with one series and the two bars for b and c.
-extern const window::FormDescription kBlank;
+extern const form::FormDescription kBlank;
 }

@@ -9,21 +9,25 @@ namespace slopeplot {
 namespace {
 
 constexpr std::array kHandlers{
-    window::HandlerEntry<TForm1>{"ScrollBar2Change", &TForm1::ScrollBar2Change},
-    window::HandlerEntry<TForm1>{"ScrollBar3Change", &TForm1::ScrollBar3Change},
+    form::HandlerEntry<TForm1>{"ScrollBar2Change", &TForm1::ScrollBar2Change},
+    form::HandlerEntry<TForm1>{"ScrollBar3Change", &TForm1::ScrollBar3Change},
 };
 
 }  // namespace
 
-TForm1::TForm1()
-    : Form(kBlank), scrollBar2_(Part<window::TScrollBar>("ScrollBar2")), scrollBar3_(Part<window::TScrollBar>("ScrollBar3")) {
-  Bind(this, kHandlers);
-}
+const form::FormDescription& TForm1::Description() { return kBlank; }
+
+TForm1::TForm1(form::Window& window)
+    : window_(window),
+      scrollBar2_(window.Part<form::ScrollBar>("ScrollBar2")),
+      scrollBar3_(window.Part<form::ScrollBar>("ScrollBar3")) {}
+
+std::vector<form::NamedHandler> TForm1::Handlers() { return form::HandlersOf(this, kHandlers); }
 
 graph::CoefficientBars TForm1::Bars() const { return {0, scrollBar2_.Position(), scrollBar3_.Position()}; }
 
-void TForm1::ScrollBar2Change(QObject*) { graph::RedrawCurve(state_, Bars(), graph::kStepHundredth, Chart1()); }
+void TForm1::ScrollBar2Change(form::Control*) { graph::RedrawCurve(state_, Bars(), graph::kStepHundredth, window_.Chart1()); }
 
-void TForm1::ScrollBar3Change(QObject*) { graph::RedrawCurve(state_, Bars(), graph::kStepTenth, Chart1()); }
+void TForm1::ScrollBar3Change(form::Control*) { graph::RedrawCurve(state_, Bars(), graph::kStepTenth, window_.Chart1()); }
 
 }  // namespace slopeplot

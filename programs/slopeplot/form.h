@@ -1,28 +1,34 @@
 #pragma once
+#include <vector>
+
+#include "form/binding.h"
+#include "form/window.h"
 #include "graph/bars.h"
 #include "graph/plane_state.h"
-#include "window/form.h"
 
 namespace slopeplot {
 
 // The line y = b*x + c from two bars; each move redraws it, sampled at 0.01 or 0.1.
-class TForm1 final : public window::Form {
-  Q_OBJECT
-
+class TForm1 final {
  public:
-  TForm1();
+  static const form::FormDescription& Description();  // "Blank"
 
-  void ScrollBar2Change(QObject* sender);
-  void ScrollBar3Change(QObject* sender);
+  // Over a window built from the description; runs no handler.
+  explicit TForm1(form::Window& window);
+  std::vector<form::NamedHandler> Handlers();
+
+  void ScrollBar2Change(form::Control* sender);
+  void ScrollBar3Change(form::Control* sender);
 
   const graph::LineState& State() const { return state_; }
 
  private:
   graph::CoefficientBars Bars() const;
 
+  form::Window& window_;
   graph::LineState state_;
-  window::TScrollBar& scrollBar2_;
-  window::TScrollBar& scrollBar3_;
+  form::ScrollBar& scrollBar2_;
+  form::ScrollBar& scrollBar3_;
 };
 
 }  // namespace slopeplot

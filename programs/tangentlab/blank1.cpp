@@ -7,12 +7,12 @@
 namespace tangentlab {
 namespace {
 
-using namespace window;
+using namespace form;
 
 constexpr FontSpec kBoxFont{"MS Sans Serif", -24};
 
 constexpr std::array kParts{
-    PartDescription{"Label1", {840, 59, 69, 29}, kNoTabStop, LabelPart{" tg(a)=", kClWhite, kBoxFont},
+    PartDescription{"Label1", {840, 59, 69, 29}, kNoTabStop, LabelPart{" tg(a)=", graph::kWhite, kBoxFont},
                     {"tg(a)=", "Caption of the slope of the tangent"}},
     PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-20, 20, true, "ScrollBar1Change"},
                     {"coefficient a", "a of y = a*x^2 + b*x + c: position / 5, from -4 to 4"}},

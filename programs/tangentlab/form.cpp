@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <array>
+#include <string>
 
 #include "blank1.h"
 #include "graph/curve_redraw.h"
@@ -12,42 +13,45 @@ namespace tangentlab {
 namespace {
 
 constexpr std::array kHandlers{
-    window::HandlerEntry<TForm1>{"ScrollBar1Change", &TForm1::ScrollBar1Change},
-    window::HandlerEntry<TForm1>{"ScrollBar2Change", &TForm1::ScrollBar2Change},
-    window::HandlerEntry<TForm1>{"ScrollBar3Change", &TForm1::ScrollBar3Change},
-    window::HandlerEntry<TForm1>{"ScrollBar4Change", &TForm1::ScrollBar4Change},
-    window::HandlerEntry<TForm1>{"ScrollBar5Change", &TForm1::ScrollBar5Change},
+    form::HandlerEntry<TForm1>{"ScrollBar1Change", &TForm1::ScrollBar1Change},
+    form::HandlerEntry<TForm1>{"ScrollBar2Change", &TForm1::ScrollBar2Change},
+    form::HandlerEntry<TForm1>{"ScrollBar3Change", &TForm1::ScrollBar3Change},
+    form::HandlerEntry<TForm1>{"ScrollBar4Change", &TForm1::ScrollBar4Change},
+    form::HandlerEntry<TForm1>{"ScrollBar5Change", &TForm1::ScrollBar5Change},
 };
 
 }  // namespace
 
-TForm1::TForm1()
-    : Form(kBlank1),
-      scrollBar1_(Part<window::TScrollBar>("ScrollBar1")),
-      scrollBar2_(Part<window::TScrollBar>("ScrollBar2")),
-      scrollBar3_(Part<window::TScrollBar>("ScrollBar3")),
-      scrollBar4_(Part<window::TScrollBar>("ScrollBar4")),
-      scrollBar5_(Part<window::TScrollBar>("ScrollBar5")),
-      edit1_(Part<window::TEdit>("Edit1")) {
-  Bind(this, kHandlers);
-}
+const form::FormDescription& TForm1::Description() { return kBlank1; }
+
+TForm1::TForm1(form::Window& window)
+    : window_(window),
+      scrollBar1_(window.Part<form::ScrollBar>("ScrollBar1")),
+      scrollBar2_(window.Part<form::ScrollBar>("ScrollBar2")),
+      scrollBar3_(window.Part<form::ScrollBar>("ScrollBar3")),
+      scrollBar4_(window.Part<form::ScrollBar>("ScrollBar4")),
+      scrollBar5_(window.Part<form::ScrollBar>("ScrollBar5")),
+      edit1_(window.Part<form::Edit>("Edit1")) {}
+
+std::vector<form::NamedHandler> TForm1::Handlers() { return form::HandlersOf(this, kHandlers); }
 
 // Every coefficient bar redraws from all three, whichever one moved.
 void TForm1::RedrawCurve() {
   const graph::CoefficientBars bars{scrollBar1_.Position(), scrollBar2_.Position(), scrollBar3_.Position()};
-  graph::RedrawCurve(state_, graph::Curve::Parabola, bars, graph::kStepThousandth, Chart1());
+  graph::RedrawCurve(state_, graph::Curve::Parabola, bars, graph::kStepThousandth, window_.Chart1());
 }
 
-void TForm1::ScrollBar1Change(QObject*) { RedrawCurve(); }
-void TForm1::ScrollBar2Change(QObject*) { RedrawCurve(); }
-void TForm1::ScrollBar3Change(QObject*) { RedrawCurve(); }
+void TForm1::ScrollBar1Change(form::Control*) { RedrawCurve(); }
+void TForm1::ScrollBar2Change(form::Control*) { RedrawCurve(); }
+void TForm1::ScrollBar3Change(form::Control*) { RedrawCurve(); }
 
-void TForm1::ScrollBar4Change(QObject*) {
-  const graph::Extended slope = graph::PlaceTangentPoint(state_, scrollBar4_.Position(), Chart1());
-  const std::string text = graph::NumberText(slope, DecimalSeparator().toStdString());
-  edit1_.SetText(QString::fromStdString(text));
+void TForm1::ScrollBar4Change(form::Control*) {
+  const graph::Extended slope = graph::PlaceTangentPoint(state_, scrollBar4_.Position(), window_.Chart1());
+  edit1_.SetText(graph::NumberText(slope, window_.DecimalSeparator()));
 }
 
-void TForm1::ScrollBar5Change(QObject*) { graph::ConstructSecant(state_, scrollBar5_.Position(), Chart1()); }
+void TForm1::ScrollBar5Change(form::Control*) {
+  graph::ConstructSecant(state_, scrollBar5_.Position(), window_.Chart1());
+}
 
 }  // namespace tangentlab

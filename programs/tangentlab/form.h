@@ -1,35 +1,41 @@
 #pragma once
+#include <vector>
+
+#include "form/binding.h"
+#include "form/window.h"
 #include "graph/bars.h"
 #include "graph/plane_state.h"
-#include "window/form.h"
 
 namespace tangentlab {
 
 // The parabola, the point P0 on it, the tangent there with its angle arc, and the slope beside " tg(a)=".
-class TForm1 final : public window::Form {
-  Q_OBJECT
-
+class TForm1 final {
  public:
-  TForm1();
+  static const form::FormDescription& Description();  // "Blank1"
 
-  void ScrollBar1Change(QObject* sender);
-  void ScrollBar2Change(QObject* sender);
-  void ScrollBar3Change(QObject* sender);
-  void ScrollBar4Change(QObject* sender);
-  void ScrollBar5Change(QObject* sender);
+  // Over a window built from the description; runs no handler.
+  explicit TForm1(form::Window& window);
+  std::vector<form::NamedHandler> Handlers();
+
+  void ScrollBar1Change(form::Control* sender);
+  void ScrollBar2Change(form::Control* sender);
+  void ScrollBar3Change(form::Control* sender);
+  void ScrollBar4Change(form::Control* sender);
+  void ScrollBar5Change(form::Control* sender);
 
   const graph::PlaneState& State() const { return state_; }
 
  private:
   void RedrawCurve();
 
+  form::Window& window_;
   graph::PlaneState state_;
-  window::TScrollBar& scrollBar1_;
-  window::TScrollBar& scrollBar2_;
-  window::TScrollBar& scrollBar3_;
-  window::TScrollBar& scrollBar4_;
-  window::TScrollBar& scrollBar5_;
-  window::TEdit& edit1_;
+  form::ScrollBar& scrollBar1_;
+  form::ScrollBar& scrollBar2_;
+  form::ScrollBar& scrollBar3_;
+  form::ScrollBar& scrollBar4_;
+  form::ScrollBar& scrollBar5_;
+  form::Edit& edit1_;
 };
 
 }  // namespace tangentlab

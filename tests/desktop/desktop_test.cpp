@@ -12,6 +12,7 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 #include "window/application.h"
 
 namespace {
@@ -22,9 +23,9 @@ struct Program {
   std::vector<std::string> tabOrder;  // the hidden ScrollBar5 of tangentlab is skipped
 };
 
-template <class F>
+template <class TForm>
 std::unique_ptr<window::Form> Make() {
-  return std::make_unique<F>();
+  return std::make_unique<window::ProgramWindow<TForm>>();
 }
 
 const Program kPrograms[] = {

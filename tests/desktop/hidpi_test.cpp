@@ -10,12 +10,13 @@
 #include "secantlab/form.h"
 #include "window/application.h"
 #include "window/chart_painter.h"
+#include "window/program_window.h"
 
 namespace {
 
 TEST(HighDpi, FormulaPicturesUseTheirSharpVersions) {
   ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-  secantlab::TForm1 form;
+  window::ProgramWindow<secantlab::TForm1> form;
   for (const char* name : {"Image1", "Image2"}) {
     const auto& image = form.Part<window::TImage>(name);
     const QPixmap picture = image.pixmap();
@@ -26,7 +27,7 @@ TEST(HighDpi, FormulaPicturesUseTheirSharpVersions) {
 }
 
 TEST(HighDpi, TheAxesAreCrispAtDevicePixels) {
-  secantlab::TForm1 form;
+  window::ProgramWindow<secantlab::TForm1> form;
   const QImage picture = form.Chart1().grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(picture.size(), QSize(2050, 1426));
   const QRectF plot = window::PlotArea(form.Chart1().size(), form.Chart1().Look());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "graph/plot_point.h"
-#include "window/form.h"
+#include "window/program_window.h"
 
 namespace programs_test {
 

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace programs_test;
-using secantlab::TForm1;
+using TForm1 = window::ProgramWindow<secantlab::TForm1>;
 
 // The chart keeps every series in ascending x, equal abscissas in the order they arrived: the "y0"
 // marker, on the y-axis, comes before the "x0" marker whenever x0 > 0.

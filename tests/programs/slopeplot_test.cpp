@@ -12,7 +12,7 @@
 namespace {
 
 using namespace programs_test;
-using slopeplot::TForm1;
+using TForm1 = window::ProgramWindow<slopeplot::TForm1>;
 
 TEST(SlopeplotStart, OneEmptySeriesAndBothBarsAtZero) {
   TForm1 form;

@@ -14,9 +14,9 @@
 namespace {
 
 using namespace programs_test;
-using tangentlab::TForm1;
+using TForm1 = window::ProgramWindow<tangentlab::TForm1>;
 
-std::string Edit1(const TForm1& form) { return form.Part<window::TEdit>("Edit1").Text().toStdString(); }
+std::string Edit1(const TForm1& form) { return form.Part<window::TEdit>("Edit1").Text(); }
 
 TEST(TangentlabStart, OnlyTheEmptyPlaneBeforeAnyBarMoves) {
   TForm1 form;

@@ -189,7 +189,7 @@ TEST(SlopeBox, NothingThatArrivesInItChangesThePictureAndTheX0BarStillWritesIt) 
   for (const Case& c : cases) {
     Lesson lesson = OpenShown(Program::Tangentlab);
     auto& edit = lesson.form->Part<window::TEdit>("Edit1");
-    ASSERT_EQ(edit.Text().toStdString(), "-0.5") << c.name;
+    ASSERT_EQ(edit.Text(), "-0.5") << c.name;
     const Snapshot before = Snapshot::Of(lesson);
     const graph::PlaneState state = *lesson.plane;
     edit.setFocus();
@@ -198,7 +198,7 @@ TEST(SlopeBox, NothingThatArrivesInItChangesThePictureAndTheX0BarStillWritesIt) 
     ExpectUnchanged(lesson, before, c.name, false);
     EXPECT_EQ(std::memcmp(&state, lesson.plane, sizeof state), 0) << c.name << ": the plane state changed";
     Bar(lesson, 4).SetPosition(10);  // x0 = 0.5: 2*1*0.5 - 1 = 0
-    EXPECT_EQ(edit.Text().toStdString(), "0") << c.name;
+    EXPECT_EQ(edit.Text(), "0") << c.name;
   }
 }
 
@@ -287,7 +287,7 @@ TEST(Locale, ANameThatIsNoLocaleStillGivesAReadableSlope) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get())) << name;
     for (const Move& move : Scenario(Program::Tangentlab)) Bar(lesson, move.bar).SetPosition(move.position);
     QApplication::processEvents();
-    EXPECT_EQ(lesson.form->Part<window::TEdit>("Edit1").Text().toStdString(), "-0.5") << '"' << name << '"';
+    EXPECT_EQ(lesson.form->Part<window::TEdit>("Edit1").Text(), "-0.5") << '"' << name << '"';
     ExpectUnchanged(lesson, Snapshot::Of(reference), name, false);
   }
 }
@@ -310,7 +310,7 @@ int RenderScenariosInto(const QString& dir) {
     if (!lesson.form->Chart1().Render().save(RenderedFile(dir, program, "png"))) return 3;
     QFile text(RenderedFile(dir, program, "txt"));
     if (!text.open(QIODevice::WriteOnly)) return 3;
-    const QString edit = lesson.hasEdit ? lesson.form->Part<window::TEdit>("Edit1").Text() : QString();
+    const QString edit = lesson.hasEdit ? lesson.form->Part<window::TEdit>("Edit1").text() : QString();
     text.write((QString::number(lesson.form->windowHandle()->devicePixelRatio()) + '\n' + edit).toUtf8());
   }
   return 0;
@@ -358,7 +358,7 @@ TEST(Environment, AnotherScreenScaleOrANonexistentLocaleRendersTheSamePicture) {
       EXPECT_EQ(DifferingPixels(picture, there.picture), 0)
           << c.name << ", " << Name(program);
       if (here.hasEdit) {
-        EXPECT_EQ(there.edit.toStdString(), here.form->Part<window::TEdit>("Edit1").Text().toStdString()) << c.name;
+        EXPECT_EQ(there.edit.toStdString(), here.form->Part<window::TEdit>("Edit1").Text()) << c.name;
       }
     }
   }

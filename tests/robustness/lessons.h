@@ -12,6 +12,7 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 #include "window/form.h"
 
 namespace robustness {
@@ -46,7 +47,7 @@ inline Lesson Open(Program program) {
   lesson.name = Name(program);
   switch (program) {
     case Program::Tangentlab: {
-      auto form = std::make_unique<tangentlab::TForm1>();
+      auto form = std::make_unique<window::ProgramWindow<tangentlab::TForm1>>();
       lesson.plane = &form->State();
       lesson.form = std::move(form);
       lesson.bars = {1, 2, 3, 4};  // ScrollBar5 is hidden
@@ -54,7 +55,7 @@ inline Lesson Open(Program program) {
       break;
     }
     case Program::Secantlab: {
-      auto form = std::make_unique<secantlab::TForm1>();
+      auto form = std::make_unique<window::ProgramWindow<secantlab::TForm1>>();
       lesson.plane = &form->State();
       lesson.form = std::move(form);
       lesson.bars = {2, 3, 4, 5};
@@ -62,7 +63,7 @@ inline Lesson Open(Program program) {
       break;
     }
     case Program::Slopeplot: {
-      auto form = std::make_unique<slopeplot::TForm1>();
+      auto form = std::make_unique<window::ProgramWindow<slopeplot::TForm1>>();
       lesson.line = &form->State();
       lesson.form = std::move(form);
       lesson.bars = {2, 3};

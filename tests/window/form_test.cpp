@@ -18,6 +18,11 @@
 namespace {
 
 using namespace window;
+using form::ButtonPart;
+using form::FormDescription;
+using form::HandlerEntry;
+using form::PartDescription;
+using form::ScrollBarPart;
 
 constexpr std::array kParts{
     PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Change"}, {"first", "a test bar"}},
@@ -38,20 +43,20 @@ constexpr FormDescription kMisspeltBlank{.unit = "MisspeltBlank", .caption = "Fo
 class CountingForm final : public Form {
  public:
   explicit CountingForm(const FormDescription& description = kTestBlank) : Form(description) {
-    Bind(this, std::array{HandlerEntry<CountingForm>{"ScrollBar1Change", &CountingForm::ScrollBar1Change},
-                          HandlerEntry<CountingForm>{"Button1Click", &CountingForm::Button1Click}});
+    Bind(form::HandlersOf(this, std::array{HandlerEntry<CountingForm>{"ScrollBar1Change", &CountingForm::ScrollBar1Change},
+                                           HandlerEntry<CountingForm>{"Button1Click", &CountingForm::Button1Click}}));
   }
-  void ScrollBar1Change(QObject* sender) {
+  void ScrollBar1Change(form::Control* sender) {
     positions.push_back(Part<TScrollBar>("ScrollBar1").Position());
     senders.push_back(sender);
     if (throwOnChange) throw std::runtime_error("the handler failed");
   }
-  void Button1Click(QObject* sender) {
+  void Button1Click(form::Control* sender) {
     ++clicks;
     senders.push_back(sender);
   }
   std::vector<int> positions;
-  std::vector<QObject*> senders;
+  std::vector<form::Control*> senders;
   int clicks = 0;
   bool throwOnChange = false;
 };
@@ -73,7 +78,7 @@ TEST(FormBinding, EachNamedEventReachesItsHandlerWithTheControlAsSender) {
   button.click();
   EXPECT_EQ(form.positions, std::vector<int>{2});
   EXPECT_EQ(form.clicks, 1);
-  EXPECT_EQ(form.senders, (std::vector<QObject*>{&bar, &button}));
+  EXPECT_EQ(form.senders, (std::vector<form::Control*>{&bar, &button}));
   form.Part<TScrollBar>("ScrollBar2").SetPosition(1);  // unbound: nothing runs
   EXPECT_EQ(form.positions.size(), 1u);
 }

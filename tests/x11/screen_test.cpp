@@ -22,6 +22,7 @@
 #include "window/application.h"
 #include "window/chart_painter.h"
 #include "window/plane_mapping.h"
+#include "window/program_window.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ QPoint ArrowCentre(const window::TScrollBar& bar, QStyle::SubControl arrow) {
 }
 
 TEST(SlopeplotOnScreen, TheBBarsRightKeyDrawsTheDiagonal) {
-  slopeplot::TForm1 form;
+  window::ProgramWindow<slopeplot::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   Keep(before, "slopeplot-start");
 
@@ -129,7 +130,7 @@ TEST(SlopeplotOnScreen, TheBBarsRightKeyDrawsTheDiagonal) {
 }
 
 TEST(SecantlabOnScreen, Button1RevealsTheSecantFormula) {
-  secantlab::TForm1 form;
+  window::ProgramWindow<secantlab::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   auto& image1 = form.Part<window::TImage>("Image1");
   auto& image2 = form.Part<window::TImage>("Image2");
@@ -168,7 +169,7 @@ TEST(SecantlabOnScreen, Button1RevealsTheSecantFormula) {
 }
 
 TEST(TangentlabOnScreen, KeysAndArrowClicksDrawTheParabolaAndItsTangent) {
-  tangentlab::TForm1 form;
+  window::ProgramWindow<tangentlab::TForm1> form;
   const QImage before = ShowOverWorkArea(form);
   Keep(before, "tangentlab-start");
   const QRect title(OnScreen(form, -2, 10) - QPoint(0, 30), OnScreen(form, 2, 10) - QPoint(0, 2));

@@ -21,9 +21,10 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 #include "typical_states.h"
 #include "window/application.h"
-#include "window/probe.h"
+#include "form/probe.h"
 
 namespace {
 
@@ -32,14 +33,15 @@ QImage Render(const char* program, const std::string& script, qreal devicePixelR
   MainForm form;
   std::istringstream in(script);
   std::ostringstream dump;  // the state is what the picture shows; the dump is not wanted here
-  if (window::RunProbe({program, &form, window::ProbeFields(form.State())}, in, dump, std::cerr) != 0) return {};
+  form::ProbeSubject subject{program, &form, form::ProbeFields(form.State()), {}};
+  if (form::RunProbe(subject, in, dump, std::cerr) != 0) return {};
   return form.Chart1().Render(devicePixelRatio);
 }
 
 QImage Render(const std::string& program, const std::string& script, qreal devicePixelRatio) {
-  if (program == "tangentlab") return Render<tangentlab::TForm1>("tangentlab", script, devicePixelRatio);
-  if (program == "secantlab") return Render<secantlab::TForm1>("secantlab", script, devicePixelRatio);
-  if (program == "slopeplot") return Render<slopeplot::TForm1>("slopeplot", script, devicePixelRatio);
+  if (program == "tangentlab") return Render<window::ProgramWindow<tangentlab::TForm1>>("tangentlab", script, devicePixelRatio);
+  if (program == "secantlab") return Render<window::ProgramWindow<secantlab::TForm1>>("secantlab", script, devicePixelRatio);
+  if (program == "slopeplot") return Render<window::ProgramWindow<slopeplot::TForm1>>("slopeplot", script, devicePixelRatio);
   std::cerr << "no program " << program << '\n';
   return {};
 }

@@ -7,6 +7,7 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "window/program_window.h"
 
 namespace screenshots {
 namespace {
@@ -22,9 +23,9 @@ QImage Render(const TypicalState& state) {
 }
 
 QImage Render(const TypicalState& state) {
-  if (state.program == "tangentlab") return Render<tangentlab::TForm1>(state);
-  if (state.program == "secantlab") return Render<secantlab::TForm1>(state);
-  if (state.program == "slopeplot") return Render<slopeplot::TForm1>(state);
+  if (state.program == "tangentlab") return Render<window::ProgramWindow<tangentlab::TForm1>>(state);
+  if (state.program == "secantlab") return Render<window::ProgramWindow<secantlab::TForm1>>(state);
+  if (state.program == "slopeplot") return Render<window::ProgramWindow<slopeplot::TForm1>>(state);
   throw std::invalid_argument("no program " + state.program.toStdString());
 }
 

@@ -2,12 +2,13 @@
 // A window description: the parts of a form in creation order, each with its class, its name, the
 // properties that differ from its class's defaults, and the names of the handlers bound to its events.
 // The three programs differ in their descriptions, not in their code paths: one builder walks them.
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <variant>
 
-namespace window {
+#include "graph/plot_point.h"
+
+namespace form {
 
 struct Geometry {
   int left = 0, top = 0, width = 0, height = 0;  // relative to the chart, at 96 pixels per inch
@@ -17,11 +18,6 @@ struct FontSpec {
   std::string_view family;
   int height = 0;  // negative: the character height in pixels, without the internal leading
 };
-
-struct Rgb {
-  std::uint8_t red = 0, green = 0, blue = 0;
-};
-inline constexpr Rgb kClWhite{255, 255, 255};
 
 inline constexpr int kNoTabStop = -1;
 
@@ -38,14 +34,14 @@ struct ButtonPart {
 };
 
 struct ImagePart {
-  std::string_view picture;  // a resource compiled into the program
+  std::string_view picture;  // a file name; each front end knows where its pictures are kept
   bool autoSize = false;
   bool visible = true;
 };
 
 struct LabelPart {
   std::string_view caption;
-  Rgb color;
+  graph::Color color;
   FontSpec font;
 };
 
@@ -84,4 +80,4 @@ struct FormDescription {
   std::span<const PartDescription> parts;  // creation order
 };
 
-}  // namespace window
+}  // namespace form

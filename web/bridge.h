@@ -1,0 +1,26 @@
+#pragma once
+// What the wasm side of a lesson page asks of the page's script (web/bridge.js forwards each call to
+// the controls in web/lesson.js). Strings go over as UTF-8; a string coming back is malloc'ed and
+// becomes the caller's.
+#include <cstdint>
+
+extern "C" {
+
+// The form's parts from a JSON text (web/description_json.h); the page builds its elements from it.
+void lesson_build(const char* descriptionJson);
+void lesson_set_bar_position(int part, int position);
+void lesson_set_edit_text(int part, const char* text);
+// As typing over the whole text would: the box keeps what it accepts (its length limit) of it.
+void lesson_type_edit_text(int part, const char* text);
+char* lesson_edit_text(int part);
+void lesson_set_image_visible(int part, int visible);
+// Asks for a frame: the script calls lesson_paint once before the next time the screen is drawn.
+void lesson_request_paint();
+// Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts
+// (JSON: [{text, x, y, font, color, align}, ...] in CSS pixels) drawn over them by the browser.
+void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson);
+// A failure the page shows the user; the form goes on where it can.
+void lesson_show_error(const char* message);
+// The form is built and its first frame is asked for.
+void lesson_started();
+}

@@ -1,0 +1,463 @@
+// The page side of a lesson. It builds the window's elements from the form's description, turns what
+// the user does into requests to the form in the wasm module (which holds every position and runs the
+// handlers), shows the chart's frames, and offers window.lessonReady, window.lessonProbe,
+// window.lessonChartTexts and window.lessonError.
+'use strict';
+
+const LessonPage = (() => {
+  // A bar 17 pixels high as the desktop style lays it out: arrows of 14 pixels, a thumb of 26.
+  const ARROW_WIDTH = 14;
+  const THUMB_WIDTH = 26;
+  // Holding an arrow or the track repeats its step, after a pause, as on the desktop.
+  const REPEAT_DELAY_MS = 500;
+  const REPEAT_INTERVAL_MS = 50;
+  // What the desktop's edit box accepts of a text.
+  const EDIT_MAX_LENGTH = 32767;
+
+  let description = null;
+  const parts = [];  // by part index: {kind, element, ...}
+  let chart = null;
+  let chartTexts = [];
+  let started = false;
+  let paintRequested = false;
+  let paintedRatio = 0;
+  let framePainted = [];  // resolvers waiting for the next frame
+
+  let resolveReady;
+  let rejectReady;
+  const ready = new Promise((resolve, reject) => {
+    resolveReady = resolve;
+    rejectReady = reject;
+  });
+  ready.catch(() => {});  // a failed start is shown on the page; nobody need wait for it
+
+  function showError(message) {
+    window.lessonError = String(message);
+    const banner = document.getElementById('lessonError');
+    if (banner) {
+      banner.textContent = window.lessonError;
+      banner.hidden = false;
+    }
+    if (!started) rejectReady(new Error(window.lessonError));
+  }
+
+  // Calls into the module; whatever fails there is shown, never thrown at the browser's event loop.
+  function call(action) {
+    if (!started) return;
+    try {
+      action();
+    } catch (error) {
+      showError('The lesson stopped: ' + (error && error.message ? error.message : error));
+    }
+  }
+
+  function deviceRatio() {
+    const ratio = window.devicePixelRatio;
+    return Number.isFinite(ratio) && ratio > 0 ? ratio : 1;
+  }
+
+  function decimalSeparator() {
+    try {
+      const decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+      return decimal ? decimal.value : '.';
+    } catch (error) {
+      return '.';
+    }
+  }
+
+  function place(element, part) {
+    element.id = part.name;
+    element.style.left = part.left + 'px';
+    element.style.top = part.top + 'px';
+    element.style.width = part.width + 'px';
+    element.style.height = part.height + 'px';
+    if (part.accessibleDescription) element.setAttribute('aria-description', part.accessibleDescription);
+  }
+
+  function font(spec) {
+    // A negative height is the characters' height in pixels; the fonts named are stood in for by
+    // their metric-compatible look-alikes where the machine has them.
+    return Math.abs(spec.height) + 'px ' + JSON.stringify(spec.family) + ', "Liberation Sans", Arial, Helvetica, sans-serif';
+  }
+
+  // ---- scroll bars ----
+
+  function sliderOffset(bar, position) {
+    const range = bar.max - bar.min;
+    const span = bar.trackWidth - THUMB_WIDTH;
+    if (range <= 0 || span <= 0) return 0;
+    return Math.floor((2 * (position - bar.min) * span + range) / (2 * range));
+  }
+
+  function positionAt(bar, offset) {
+    const range = bar.max - bar.min;
+    const span = bar.trackWidth - THUMB_WIDTH;
+    if (span <= 0 || offset <= 0) return bar.min;
+    if (offset >= span) return bar.max;
+    return bar.min + Math.floor((2 * offset * range + span) / (2 * span));
+  }
+
+  function request(bar, position) {
+    call(() => Module._lesson_request_position(bar.index, position));
+  }
+
+  function stopRepeat(bar) {
+    clearTimeout(bar.repeat);
+    bar.repeat = 0;
+  }
+
+  // One step now and, while the pointer is held and still asks for it, one every interval after a pause.
+  function repeatStep(bar, step, stillWanted) {
+    request(bar, bar.position + step);
+    const again = (delay) => {
+      bar.repeat = setTimeout(() => {
+        if (!stillWanted()) return;
+        request(bar, bar.position + step);
+        again(REPEAT_INTERVAL_MS);
+      }, delay);
+    };
+    again(REPEAT_DELAY_MS);
+  }
+
+  function trackX(bar, event) {
+    return event.clientX - bar.track.getBoundingClientRect().left;
+  }
+
+  function buildScrollBar(part, index) {
+    const element = document.createElement('div');
+    place(element, part);
+    element.className = 'scrollbar';
+    element.tabIndex = 0;
+    element.hidden = !part.visible;
+    element.setAttribute('role', 'scrollbar');
+    element.setAttribute('aria-orientation', 'horizontal');
+    element.setAttribute('aria-controls', 'Chart1');
+    element.setAttribute('aria-label', part.accessibleName);
+    element.setAttribute('aria-valuemin', part.min);
+    element.setAttribute('aria-valuemax', part.max);
+    element.setAttribute('aria-valuenow', 0);
+
+    const left = document.createElement('div');
+    left.className = 'arrow-left';
+    const track = document.createElement('div');
+    track.className = 'track';
+    const thumb = document.createElement('div');
+    thumb.className = 'thumb';
+    const right = document.createElement('div');
+    right.className = 'arrow-right';
+    track.appendChild(thumb);
+    element.append(left, track, right);
+
+    const bar = {
+      kind: 'scrollbar', index, element, track, thumb,
+      min: part.min, max: part.max, position: 0,
+      trackWidth: Math.max(0, part.width - 2 * ARROW_WIDTH),
+      repeat: 0, drag: null, pointer: null,
+    };
+    left.style.width = right.style.width = ARROW_WIDTH + 'px';
+    track.style.left = ARROW_WIDTH + 'px';
+    track.style.width = bar.trackWidth + 'px';
+    thumb.style.width = Math.min(THUMB_WIDTH, bar.trackWidth) + 'px';
+    showBarPosition(bar);
+
+    element.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      const steps = {ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageUp: -1, PageDown: 1};
+      if (event.key in steps) request(bar, bar.position + steps[event.key]);
+      else if (event.key === 'Home') request(bar, bar.min);
+      else if (event.key === 'End') request(bar, bar.max);
+      else return;
+      event.preventDefault();  // the page itself must not scroll
+    });
+
+    element.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || bar.pointer !== null) return;
+      event.preventDefault();
+      element.focus({preventScroll: true});
+      bar.pointer = event.pointerId;
+      try {
+        element.setPointerCapture(event.pointerId);
+      } catch (error) {
+        // a pointer that is already gone: the release will come all the same
+      }
+      bar.lastX = event.clientX;
+      bar.lastY = event.clientY;
+      const target = event.target;
+      if (target === thumb) {
+        bar.drag = {grab: trackX(bar, event) - sliderOffset(bar, bar.position)};
+      } else if (target === left || target === right) {
+        const arrow = target;
+        repeatStep(bar, arrow === left ? -1 : 1, () => under(arrow, bar));
+      } else if (target === track) {
+        const towards = trackX(bar, event) < sliderOffset(bar, bar.position) ? -1 : 1;
+        // Steps go on until the thumb has reached the pointer.
+        repeatStep(bar, towards, () => {
+          if (!under(track, bar)) return false;
+          const at = bar.lastX - track.getBoundingClientRect().left;
+          const thumbLeft = sliderOffset(bar, bar.position);
+          return towards < 0 ? at < thumbLeft : at >= thumbLeft + THUMB_WIDTH;
+        });
+      }
+    });
+
+    element.addEventListener('pointermove', (event) => {
+      if (event.pointerId !== bar.pointer) return;
+      bar.lastX = event.clientX;
+      bar.lastY = event.clientY;
+      if (bar.drag === null) return;
+      // The position under the thumb, once for every move the browser reports; nothing when it is the
+      // position the bar already has.
+      const position = positionAt(bar, trackX(bar, event) - bar.drag.grab);
+      if (position !== bar.position) request(bar, position);
+    });
+
+    const release = (event) => {
+      if (event.pointerId !== bar.pointer) return;
+      bar.pointer = null;
+      bar.drag = null;
+      stopRepeat(bar);
+    };
+    element.addEventListener('pointerup', release);
+    element.addEventListener('pointercancel', release);
+    element.addEventListener('lostpointercapture', release);
+    element.addEventListener('contextmenu', (event) => event.preventDefault());
+    return bar;
+  }
+
+  function under(element, bar) {
+    const box = element.getBoundingClientRect();
+    return bar.lastX >= box.left && bar.lastX < box.right && bar.lastY >= box.top && bar.lastY < box.bottom;
+  }
+
+  function showBarPosition(bar) {
+    bar.thumb.style.left = sliderOffset(bar, bar.position) + 'px';
+    bar.element.setAttribute('aria-valuenow', bar.position);
+  }
+
+  // ---- the other controls ----
+
+  function buildButton(part, index) {
+    const element = document.createElement('button');
+    place(element, part);
+    element.type = 'button';
+    element.className = 'button';
+    element.textContent = part.caption;
+    if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
+    // A click by pointer, by Space or by Enter: the browser turns each into one click.
+    element.addEventListener('click', () => call(() => Module._lesson_click(index)));
+    return {kind: 'button', index, element};
+  }
+
+  function buildEdit(part, index) {
+    const element = document.createElement('input');
+    place(element, part);
+    element.type = 'text';
+    element.className = 'edit';
+    element.maxLength = EDIT_MAX_LENGTH;
+    element.spellcheck = false;
+    element.autocomplete = 'off';
+    element.style.font = font(part.font);
+    element.setAttribute('aria-label', part.accessibleName);
+    return {kind: 'edit', index, element};
+  }
+
+  function buildImage(part, index) {
+    const element = document.createElement('img');
+    place(element, part);
+    element.className = 'image';
+    element.src = part.picture;
+    const dot = part.picture.lastIndexOf('.');
+    const sharper = part.picture.slice(0, dot) + '@2x' + part.picture.slice(dot);
+    element.srcset = part.picture + ' 1x, ' + sharper + ' 2x';
+    element.alt = part.accessibleName;
+    element.draggable = false;
+    element.hidden = !part.visible;
+    return {kind: 'image', index, element};
+  }
+
+  function buildLabel(part, index) {
+    const element = document.createElement('div');
+    place(element, part);
+    element.className = 'label';
+    element.textContent = part.caption;
+    element.style.font = font(part.font);
+    element.style.lineHeight = part.height + 'px';
+    element.style.backgroundColor = part.color;
+    if (part.accessibleName) element.setAttribute('aria-label', part.accessibleName);
+    return {kind: 'label', index, element};
+  }
+
+  const builders = {scrollbar: buildScrollBar, button: buildButton, edit: buildEdit, image: buildImage, label: buildLabel};
+
+  // ---- from the module ----
+
+  function build(form) {
+    description = form;
+    document.title = form.caption;
+    const plane = document.getElementById('Form1');
+    plane.style.width = form.chart.width + 'px';
+    plane.style.height = form.chart.height + 'px';
+    plane.style.font = font(form.font);
+
+    chart = document.createElement('canvas');
+    chart.id = 'Chart1';
+    chart.width = Math.round(form.chart.width * deviceRatio());
+    chart.height = Math.round(form.chart.height * deviceRatio());
+    chart.style.width = form.chart.width + 'px';
+    chart.style.height = form.chart.height + 'px';
+    chart.setAttribute('role', 'img');
+    chart.setAttribute('aria-label', form.chart.name);
+    chart.setAttribute('aria-description', form.chart.description);
+    plane.appendChild(chart);
+
+    form.parts.forEach((part, index) => {
+      parts[index] = builders[part.kind](part, index);
+    });
+    // The document order is the tab order: tab stops by their number, then what takes no focus.
+    const order = form.parts.map((part, index) => index);
+    const rank = (index) => (form.parts[index].tabOrder < 0 ? Infinity : form.parts[index].tabOrder);
+    order.sort((l, r) => rank(l) - rank(r) || l - r);
+    for (const index of order) plane.appendChild(parts[index].element);
+
+    // The stored scroll, cut down to the largest the page's width allows, as the desktop window starts.
+    const largest = Math.max(0, form.chart.width - document.documentElement.clientWidth);
+    window.scrollTo(Math.min(form.horzScrollPosition, largest), 0);
+  }
+
+  function setBarPosition(index, position) {
+    const bar = parts[index];
+    bar.position = position;
+    showBarPosition(bar);
+  }
+
+  function setEditText(index, text) {
+    const edit = parts[index].element;
+    edit.value = text;
+    // A number longer than the box shows its leading digits and sign, not its tail.
+    edit.scrollLeft = 0;
+    if (document.activeElement === edit) edit.setSelectionRange(0, 0);
+  }
+
+  function typeEditText(index, text) {
+    parts[index].element.value = text.slice(0, EDIT_MAX_LENGTH);
+  }
+
+  function editText(index) {
+    return parts[index].element.value;
+  }
+
+  function setImageVisible(index, visible) {
+    parts[index].element.hidden = !visible;
+  }
+
+  function requestPaint() {
+    if (paintRequested) return;
+    paintRequested = true;
+    const paint = () => {
+      paintRequested = false;
+      call(() => Module._lesson_paint(deviceRatio()));
+    };
+    // A page out of sight gets no animation frames; its frames are painted all the same.
+    if (document.visibilityState === 'hidden') setTimeout(paint, 0);
+    else requestAnimationFrame(paint);
+  }
+
+  function showChart(rgba, width, height, texts) {
+    if (chart.width !== width) chart.width = width;
+    if (chart.height !== height) chart.height = height;
+    const context = chart.getContext('2d');
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    paintedRatio = width / description.chart.width;
+    chartTexts = [];
+    context.save();
+    context.scale(paintedRatio, paintedRatio);
+    for (const text of texts) {
+      context.font = text.font;
+      context.fillStyle = text.color;
+      context.textAlign = text.align;
+      context.textBaseline = text.baseline;
+      context.fillText(text.text, text.x, text.y);
+      const box = context.measureText(text.text);
+      // The box every pixel of the text may touch, its antialiased edge included.
+      const left = Math.floor(text.x - box.actualBoundingBoxLeft) - 1;
+      const top = Math.floor(text.y - box.actualBoundingBoxAscent) - 1;
+      const right = Math.ceil(text.x + box.actualBoundingBoxRight) + 1;
+      const bottom = Math.ceil(text.y + box.actualBoundingBoxDescent) + 1;
+      chartTexts.push({text: text.text, x: left, y: top, width: right - left, height: bottom - top});
+    }
+    context.restore();
+    const waiting = framePainted;
+    framePainted = [];
+    for (const resolve of waiting) resolve();
+  }
+
+  function nextFrame() {
+    if (!paintRequested) return Promise.resolve();
+    return new Promise((resolve) => framePainted.push(resolve));
+  }
+
+  function start() {
+    started = true;
+    const separator = decimalSeparator();
+    call(() => withString(separator, (pointer) => Module._lesson_set_decimal_separator(pointer)));
+    nextFrame().then(() => resolveReady());
+    if (!paintRequested) requestPaint();
+  }
+
+  function withString(text, use) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const pointer = Module._malloc(size);
+    try {
+      Module.stringToUTF8(text, pointer, size);
+      return use(pointer);
+    } finally {
+      Module._free(pointer);
+    }
+  }
+
+  function probe(script) {
+    return ready.then(() => {
+      let status = -1;
+      call(() => {
+        status = withString(String(script), (pointer) => Module._lesson_probe(pointer));
+      });
+      const text = Module.UTF8ToString(Module._lesson_probe_text());
+      if (status < 0) throw new Error(window.lessonError || 'the probe could not run');
+      if (status !== 0) throw new Error(text);
+      return nextFrame().then(() => text);
+    });
+  }
+
+  // A change of zoom or of screen changes the device pixel ratio: the frame is painted again for it.
+  window.addEventListener('resize', () => {
+    if (started && deviceRatio() !== paintedRatio) requestPaint();
+  });
+  window.addEventListener('languagechange', () => {
+    const separator = decimalSeparator();
+    call(() => withString(separator, (pointer) => Module._lesson_set_decimal_separator(pointer)));
+  });
+  window.addEventListener('error', (event) => showError('The lesson stopped: ' + event.message));
+  window.addEventListener('unhandledrejection', (event) => {
+    const reason = event.reason;
+    showError('The lesson stopped: ' + (reason && reason.message ? reason.message : reason));
+  });
+
+  window.lessonError = null;
+  window.lessonReady = ready;
+  window.lessonProbe = probe;
+  window.lessonChartTexts = () => chartTexts.map((text) => Object.assign({}, text));
+
+  return {
+    build, setBarPosition, setEditText, typeEditText, editText, setImageVisible, requestPaint, showChart,
+    showError, started: start,
+  };
+})();
+
+// The module's settings, read by the module's own script when it loads after this one.
+var Module = {
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onAbort: (what) => LessonPage.showError('The lesson stopped: ' + what),
+};
+if (typeof WebAssembly !== 'object') LessonPage.showError('This browser cannot run the lessons: it has no WebAssembly.');

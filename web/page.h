@@ -1,0 +1,65 @@
+#pragma once
+// A lesson's page: the form built from its description over the page's elements, the chart, and what
+// the page's script asks of it (a user's move of a bar, a click, a frame, a probe script).
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/binding.h"
+#include "form/probe.h"
+#include "form/window.h"
+#include "graph/series_store.h"
+#include "web/chart.h"
+
+namespace web {
+
+class Page final : public form::Window {
+ public:
+  // Opens the program's form afresh over the page's controls (which stand at their start), binds its
+  // handlers, and returns the fields of its state for the probe's dump.
+  using FormOpener = std::function<std::vector<form::ProbeField>(Page& page)>;
+
+  Page(const form::FormDescription& description, std::string_view program, FormOpener openForm);
+
+  const form::FormDescription& Description() const override { return description_; }
+  Chart& Chart1() const override { return chart_; }
+  const graph::SeriesStore& Series() const override { return chart_.Series(); }
+  std::string DecimalSeparator() const override { return decimalSeparator_; }
+  form::Control* FindControl(std::string_view name) const override;
+
+  // Builds the page's elements and opens the form; a form that cannot open is shown as the page's error.
+  void Start();
+  void Bind(std::span<const form::NamedHandler> handlers);
+  // Runs a handler; what escapes it is shown on the page, and the page goes on.
+  void RunHandler(const form::Handler& handler, form::Control* sender);
+
+  // From the page's script.
+  void RequestPosition(int part, int position);
+  void Click(int part);
+  void Paint(double devicePixelRatio);
+  // Runs a probe script through the form; returns the probe's status, with its dump (status 0) or its
+  // error message in text.
+  int Probe(std::string_view script, std::string& text);
+  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+
+ private:
+  void BuildControls();
+  // Every control back where it started, every series empty, and the program's form opened afresh.
+  void Reopen();
+  template <class Kind>
+  Kind* ControlAt(int part) const;
+
+  const form::FormDescription& description_;
+  std::string_view program_;
+  FormOpener openForm_;
+  mutable Chart chart_;
+  std::vector<std::unique_ptr<form::Control>> controls_;  // by part index; null for a label
+  std::vector<form::ProbeField> state_;
+  std::string decimalSeparator_ = ".";
+  std::vector<std::uint8_t> frame_;  // RGBA, kept from frame to frame
+};
+
+}  // namespace web
