@@ -1,21 +1,30 @@
 #pragma once
-// Sine and cosine in extended precision for the angles of the tangent's arc (0 to pi).
+// Sine, cosine and arc tangent in extended precision for the tangent's arc.
 //
 // The arc computes one sine and one cosine per point, up to 3142 points per move of the x0 bar; the C
 // library's long double versions spend most of their time on an argument reduction built for any angle.
-// On the arc's range the reduction is one exact subtraction, and two short polynomials give results
-// accurate to about one unit in the last place of the 64-bit significand, which is all the arc needs:
-// its points are rounded to double, far below a pixel.
+// On the arc's range (0 to pi) the reduction is one exact subtraction, and two short polynomials give
+// results accurate to about one unit in the last place of the 64-bit significand, which is all the arc
+// needs: its points are rounded to double, far below a pixel.
 #include "extended.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
 struct SineCosine {
   Extended sine;
   Extended cosine;
 };
 
-// For 0 <= t <= 4 (every angle an arc can reach); any other angle goes to the C library.
+// Exact reduction and series for 0 <= t <= 4 (every angle an arc can reach). Any other angle goes to
+// the C library: in long double natively, through double with the software type.
 SineCosine ArcSineCosine(Extended t);
 
-}  // namespace graph
+// The tangent's angle: the x87 library's arc tangent with the native type; with the software type our
+// own, within one unit in the last place, which gives the arcs the same point counts and start angles.
+Extended ArcTangent(Extended slope);
+
+// Our own arc tangent, built in whichever type Extended is (so that it can be checked against the x87
+// library on x86-64): a table of 59 angles between 0.12 and pi/2 and a series in the small remainder.
+Extended OwnArcTangent(Extended slope);
+
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

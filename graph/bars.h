@@ -3,7 +3,7 @@
 // factor in extended precision, and rounded to double once, when stored.
 #include "extended.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
 inline double CoefficientA(int scrollBar1Position) {
   const Extended quotient = static_cast<Extended>(scrollBar1Position) / 5;
@@ -33,4 +33,4 @@ inline Extended Parabola(double a, double b, double c, double x) {
   return sum + c;
 }
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

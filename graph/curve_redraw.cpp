@@ -2,7 +2,7 @@
 
 #include "series_table.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {
 
 // The running abscissa is accumulated, never computed as -10 + i*step: the drift from the decimal grid
@@ -47,4 +47,4 @@ void RedrawCurve(LineState& state, const CoefficientBars& bars, Extended step, S
   Sample(state.x0, state.y0, step, chart, [&](double x) { return Line(b, c, x); });
 }
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -5,7 +5,7 @@
 #include "plane_state.h"
 #include "plot_point.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
 enum class Curve {
   Parabola,  // tangentlab: y = a*x^2 + b*x + c, reads all three coefficient bars
@@ -19,4 +19,4 @@ void RedrawCurve(PlaneState& state, Curve curve, const CoefficientBars& bars, Ex
 // slopeplot: the straight line into its only series.
 void RedrawCurve(LineState& state, const CoefficientBars& bars, Extended step, SeriesSink& chart);
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -4,7 +4,7 @@
 #include "extended.h"
 #include "series_table.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
 void ConstructSecant(PlaneState& state, int scrollBar5Position, SeriesSink& chart) {
   for (int index : {kP1Markers, kP1VerticalGuide, kP1HorizontalGuide, kSeries8, kSeries9, kSecant, kDeltaXLeg}) {
@@ -47,4 +47,4 @@ void ConstructSecant(PlaneState& state, int scrollBar5Position, SeriesSink& char
   }
 }
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -6,7 +6,7 @@
 #include "bars.h"
 #include "series_table.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {
 
 inline constexpr Extended kAngleStep = kStepThousandth;  // one arc point per 0.001 radian
@@ -55,7 +55,7 @@ Extended PlaceTangentPoint(PlaneState& state, int scrollBar4Position, SeriesSink
   // and then the division by s below is never reached.
   if (s == 0) return s;
   const Extended xc = -(p0Ordinate - s * x0) / s;
-  const Extended angle = std::atan(s);
+  const Extended angle = ArcTangent(s);
   if (s < 0) {
     // From the tangent's direction up and to the left, down to the last t above 0.
     double t = static_cast<double>(kPi + angle);
@@ -90,4 +90,4 @@ void PlacePointP0(PlaneState& state, int scrollBar4Position, SeriesSink& chart) 
   chart.AppendPoint(kP0GuideToYAxis, 0, y0, Label::None, kWhite);
 }
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -4,7 +4,7 @@
 #include "plane_state.h"
 #include "plot_point.h"
 
-namespace graph {
+namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
 // tangentlab: the "x0" marker, the tangent from x = -8 to 8, the vertical guide and the arc of radius 1
 // round the tangent's crossing with the x-axis. Returns the slope in extended precision, unrounded,
@@ -14,4 +14,4 @@ Extended PlaceTangentPoint(PlaneState& state, int scrollBar4Position, SeriesSink
 // secantlab: the markers "x0" and "y0" and the guides from both axes to P0.
 void PlacePointP0(PlaneState& state, int scrollBar4Position, SeriesSink& chart);
 
-}  // namespace graph
+}  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -24,6 +24,7 @@
 #include "graph/series_table.h"
 #include "graph/tangent_point.h"
 #include "recording_chart.h"
+#include "reference_math.h"
 #include "tangent_formulas.h"
 
 namespace {
@@ -59,8 +60,9 @@ class ArcSummary : public graph::SeriesSink {
 // 1000*arctan(s) stays well clear of every integer (the closest is some 8e-5 away), far beyond what
 // the last bits of arctan or the drift of the accumulated t could move.
 std::size_t ExpectedArcPoints(Extended s) {
-  if (s > 0) return static_cast<std::size_t>(std::floor(1000 * std::atan(s))) + 1;
-  if (s < 0) return static_cast<std::size_t>(std::floor(1000 * (graph::kPi + std::atan(s)))) + 1;
+  const long double angle = std::atan(graph_test::ToLongDouble(s));
+  if (s > 0) return static_cast<std::size_t>(std::floor(1000 * angle)) + 1;
+  if (s < 0) return static_cast<std::size_t>(std::floor(1000 * (graph_test::ToLongDouble(graph::kPi) + angle))) + 1;
   return 0;
 }
 
@@ -96,14 +98,14 @@ TEST(ArcSweep, EverySlopeTheBarsGiveHasTheExactArc) {
   for (unsigned t = 0; t < threadCount; ++t) threads.emplace_back(work);
   for (std::thread& thread : threads) thread.join();
 
-  const double sinOfStep = static_cast<double>(std::sin(graph::kStepThousandth));
+  const double sinOfStep = static_cast<double>(graph_test::LibrarySine(graph::kStepThousandth));
   int failures = 0;
   auto fail = [&](const Bars& bars, Extended s, const std::string& what) {
     if (++failures > 20) return;  // a systematic fault would otherwise print thousands of rows
     std::ostringstream row;
     row.precision(21);
     row << "bars " << bars.scrollBar1 << ", " << bars.scrollBar2 << ", " << bars.scrollBar3 << ", "
-        << bars.scrollBar4 << " (s = " << s << "): " << what;
+        << bars.scrollBar4 << " (s = " << graph_test::ToLongDouble(s) << "): " << what;
     ADD_FAILURE() << row.str();
   };
   for (std::size_t i = 0; i < runs.size(); ++i) {

@@ -8,29 +8,23 @@
 
 #include "graph/arc_trig.h"
 #include "graph/extended.h"
+#include "reference_math.h"
 
 namespace {
 
 using graph::Extended;
 
-Extended UnitInLastPlace(Extended value) {
-  int exponent = 0;
-  std::frexp(value, &exponent);
-  return std::ldexp(static_cast<Extended>(1), exponent - 64);
-}
-
-Extended UnitsApart(Extended ours, Extended library) {
-  if (library == 0) return ours == 0 ? 0 : INFINITY;
-  return std::fabs(ours - library) / UnitInLastPlace(library);
-}
+using graph_test::LibraryCosine;
+using graph_test::LibrarySine;
+using graph_test::UnitsApart;
 
 TEST(ArcSineCosine, AgreesWithTheLibraryOverTheArcsRange) {
   // Every angle the arc loops visit for a slope of 1 or -1 and a steep one, plus a dense sweep.
-  Extended worstSine = 0, worstCosine = 0;
+  long double worstSine = 0, worstCosine = 0;
   for (double t = 0; t <= 3.2; t += 0.000123) {
     const graph::SineCosine ours = graph::ArcSineCosine(t);
-    worstSine = std::max(worstSine, UnitsApart(ours.sine, std::sin(static_cast<Extended>(t))));
-    worstCosine = std::max(worstCosine, UnitsApart(ours.cosine, std::cos(static_cast<Extended>(t))));
+    worstSine = std::max(worstSine, UnitsApart(ours.sine, LibrarySine(t)));
+    worstCosine = std::max(worstCosine, UnitsApart(ours.cosine, LibraryCosine(t)));
   }
   EXPECT_LE(worstSine, 2) << "units in the last place";
   EXPECT_LE(worstCosine, 2) << "units in the last place";
@@ -52,8 +46,8 @@ TEST(ArcSineCosine, ExactOrFullyAccurateWhereItMatters) {
   };
   for (const Case& c : cases) {
     const graph::SineCosine ours = graph::ArcSineCosine(c.t);
-    EXPECT_LE(UnitsApart(ours.sine, std::sin(static_cast<Extended>(c.t))), 1) << c.name;
-    EXPECT_LE(UnitsApart(ours.cosine, std::cos(static_cast<Extended>(c.t))), 1) << c.name;
+    EXPECT_LE(UnitsApart(ours.sine, LibrarySine(c.t)), 1) << c.name;
+    EXPECT_LE(UnitsApart(ours.cosine, LibraryCosine(c.t)), 1) << c.name;
   }
   const graph::SineCosine zero = graph::ArcSineCosine(0.0);
   EXPECT_EQ(zero.sine, 0);

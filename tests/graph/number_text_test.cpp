@@ -23,7 +23,7 @@ struct TextCase {
 TEST(NumberText, WritesGeneralFormatWithFifteenDigits) {
   const TextCase cases[] = {
       {0, ".", "0", "zero"},
-      {-0.0L, ".", "0", "negative zero has no sign"},
+      {-0.0, ".", "0", "negative zero has no sign"},
       {0.0001, ".", "0.0001", "smallest plain exponent, zeros after the separator"},
       {0.00012, ".", "0.00012", "two digits at the smallest plain exponent"},
       {0.001, ".", "0.001", "binary tail below the 15th digit"},
@@ -45,8 +45,8 @@ TEST(NumberText, WritesGeneralFormatWithFifteenDigits) {
       {1.0 / 3, ".", "0.333333333333333", "16th digit 3 rounds down"},
       {2.0 / 3, ".", "0.666666666666667", "16th digit 6 rounds up"},
       {-2.0 / 3, ".", "-0.666666666666667", "negative rounds by magnitude"},
-      {0x1p-54L, ".", "5.55111512312578E-17", "the slope 2^-54"},
-      {-0x1p-52L, ".", "-2.22044604925031E-16", "the slope -2^-52"},
+      {0x1p-54, ".", "5.55111512312578E-17", "the slope 2^-54"},
+      {-0x1p-52, ".", "-2.22044604925031E-16", "the slope -2^-52"},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(graph::NumberText(c.value, c.separator), c.text) << c.why;
@@ -71,9 +71,9 @@ TEST(NumberText, RoundsAtTheSixteenthDigitWithCarries) {
       // 99999999999999.984375
       {99999999999999.99, ".", "100000000000000", "carry into a fifteenth integer digit"},
       // 1.000000000000004999...: 18 digits give ...500, whose 16th digit 5 then rounds up.
-      {1.000000000000004999L, ".", "1.00000000000001", "rounded to 18 digits first"},
+      {graph::ExtendedFromParts(0x800000000000B41C, -63), ".", "1.00000000000001", "rounded to 18 digits first"},
       // 1.00000000000000490...: 18 digits give ...490, the 16th digit stays 4.
-      {1.0000000000000049L, ".", "1", "rounds down, trailing zeros dropped"},
+      {graph::ExtendedFromParts(0x800000000000B08B, -63), ".", "1", "rounds down, trailing zeros dropped"},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(graph::NumberText(c.value, c.separator), c.text) << c.why;
@@ -89,7 +89,7 @@ TEST(NumberText, UsesTheGivenDecimalSeparator) {
       {1e-5, ",", "1E-5", "no separator without fraction digits"},
       {120, ",", "120", "no separator for an integer"},
       {2.5, arabic, "2" + arabic + "5", "multi-byte separator"},
-      {0x1p-54L, arabic, "5" + arabic + "55111512312578E-17", "multi-byte separator in scientific form"},
+      {0x1p-54, arabic, "5" + arabic + "55111512312578E-17", "multi-byte separator in scientific form"},
       {-2.0 / 3, arabic, "-0" + arabic + "666666666666667", "multi-byte separator, negative"},
   };
   for (const TextCase& c : cases) {

@@ -17,6 +17,7 @@
 #include "graph/secant.h"
 #include "graph/series_table.h"
 #include "recording_chart.h"
+#include "reference_math.h"
 #include "tangent_formulas.h"
 
 namespace {
@@ -36,8 +37,8 @@ using graph_test::Slope;
 
 // The arc point of angle t round the centre (xc, 0), radius 1.
 ChartCall ArcPoint(double t, Extended xc) {
-  const Extended x = std::cos(static_cast<Extended>(t)) + xc;
-  const Extended y = std::sin(static_cast<Extended>(t));
+  const Extended x = graph_test::LibraryCosine(t) + xc;
+  const Extended y = graph_test::LibrarySine(t);
   return Append(graph::kArc, static_cast<double>(x), static_cast<double>(y));
 }
 
@@ -80,9 +81,9 @@ const TangentCase kTangentCases[] = {
     {"5, -1, 0, 10: slope exactly 0", {5, -1, 0}, 10, 1, -1, 0, 0.5, -0.25, 0, "0", TangentEnds{-0.25, -0.25},
      std::nullopt, false, 0, 0, 0},
     // Slopes that exist only because the sum is formed in extended precision (in double both are 0).
-    {"1, -1, 0, 50: slope 2^-54", {1, -1, 0}, 50, kA02, -1, 0, 2.5, -1.25, 0x1p-54L, "5.55111512312578E-17",
+    {"1, -1, 0, 50: slope 2^-54", {1, -1, 0}, 50, kA02, -1, 0, 2.5, -1.25, 0x1p-54, "5.55111512312578E-17",
      TangentEnds{-1.2500000000000004, -1.2499999999999996}, 2.2518e16, true, 1, 0, 0},
-    {"-18, 9, 0, 25: slope -2^-52", {-18, 9, 0}, 25, kAm36, 9, 0, 1.25, 5.625, -0x1p-52L, "-2.22044604925031E-16",
+    {"-18, 9, 0, 25: slope -2^-52", {-18, 9, 0}, 25, kAm36, 9, 0, 1.25, 5.625, -0x1p-52, "-2.22044604925031E-16",
      std::nullopt, 2.5333e16, true, 3142, 3.141592653589793, 0.0005926535900280458},
 };
 
