@@ -1,0 +1,110 @@
+// The web page's frame against the desktop's, in one run: for tangentlab's coefficient move and its
+// heaviest x0 move, the desktop's offscreen event-to-frame (forms_bench) and the main thread's time per
+// step in headless Chromium, from the bar's key event through the handler to the painted canvas.
+//
+//   node bench/web/browser_bench.mjs <forms_bench executable> [site folder]
+//
+// performance.now() is coarse in a page that is not cross-origin isolated, and the site needs no
+// special headers, so the browser's figure is the main thread's busy time as Chromium itself counts
+// it (the DevTools protocol's TaskDuration), over many steps, less the same loop without the key.
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { launchBrowser, openLesson, painted, probe } from '../../tests/web/support/browser.mjs';
+import { site as builtSite } from '../../tests/web/support/paths.mjs';
+import { serveSite } from '../../tests/web/support/site_server.mjs';
+
+const [formsBench, site = builtSite] = process.argv.slice(2);
+if (!formsBench) {
+  console.error('usage: node bench/web/browser_bench.mjs <forms_bench executable> [site folder]');
+  process.exit(2);
+}
+
+const rounds = 7;
+const stepsPerRound = 60;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The same states as forms_bench: y = -3.6x^2 + 9x with the tangent at x0 = 1.25 and the longest arc,
+// 3142 points; the b bar between 9 and 10 (a whole redraw of the parabola), or the x0 bar between
+// 1.25 and 1.3, whose arcs are 3142 and 2797 points.
+const moves = [
+  { name: 'coefficient move (b 9 <-> 10)', desktop: 'BM_TangentlabCoefficientMove/EventToFrame', bar: 2,
+    state: 'bar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n', arc: 3142 },
+  { name: 'heaviest x0 move (1.25 <-> 1.3)', desktop: 'BM_TangentlabX0Move/EventToFrame', bar: 4,
+    state: 'bar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n', arc: 3142 },
+];
+
+async function desktopMedians() {
+  const folder = await mkdtemp(join(tmpdir(), 'lessons-bench-'));
+  const out = join(folder, 'forms.json');
+  await promisify(execFile)(formsBench, [
+    `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/real_time$`,
+    '--benchmark_repetitions=15', '--benchmark_report_aggregates_only=true',
+    `--benchmark_out=${out}`, '--benchmark_out_format=json',
+  ], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, maxBuffer: 16 << 20 });
+  const { benchmarks } = JSON.parse(await readFile(out, 'utf8'));
+  const medians = {};
+  for (const run of benchmarks) {
+    if (run.aggregate_name !== 'median') continue;
+    const unit = { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
+    medians[run.run_name.replace(/\/real_time$/, '')] = run.real_time * unit;
+  }
+  return medians;
+}
+
+// Milliseconds of main-thread tasks per step of a loop, as Chromium counts them.
+async function mainThreadPerStep(page, session, steps, step) {
+  const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const start = await busy();
+  for (let i = 0; i < steps; ++i) {
+    await step(i);
+    // The page paints in its next animation frame; a frame callback asked for after the key runs after it.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  }
+  return ((await busy()) - start) * 1000 / steps;
+}
+
+async function browserMedians() {
+  const server = await serveSite(site);
+  const browser = await launchBrowser();
+  try {
+    const page = await openLesson(browser, server.origin, 'tangentlab');
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    const medians = {};
+    for (const move of moves) {
+      const dump = await probe(page, `PROGRAM tangentlab\n${move.state}dump\n`);
+      if (!dump.includes(`series 5 n=${move.arc} `)) throw new Error(`${move.name}: the arc is not ${move.arc} points`);
+      await page.focus(`#ScrollBar${move.bar}`);
+      await painted(page);
+      // Right then Left: b 9 -> 10 -> 9, or x0 position 25 -> 26 -> 25; every step a real change.
+      const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
+      await mainThreadPerStep(page, session, 10, key);  // warm-up
+      const perStep = [];
+      for (let round = 0; round < rounds; ++round) {
+        const withKey = await mainThreadPerStep(page, session, stepsPerRound, key);
+        const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
+        perStep.push(withKey - harness);
+      }
+      medians[move.desktop] = median(perStep) * 1000;
+    }
+    if (page.problems.length) throw new Error(page.problems.join('\n'));
+    return medians;
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const desktop = await desktopMedians();
+const web = await browserMedians();
+console.log(`\ntangentlab, one bar step from the input event to the painted frame (medians of this run)`);
+console.log(`${'move'.padEnd(36)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
+for (const move of moves) {
+  const ratio = web[move.desktop] / desktop[move.desktop];
+  console.log(`${move.name.padEnd(36)} ${desktop[move.desktop].toFixed(1).padStart(11)} ${web[move.desktop].toFixed(1).padStart(11)} ${ratio.toFixed(2).padStart(16)} ${'5'.padStart(7)}`);
+}
+console.log(`desktop: forms_bench offscreen, 15 repetitions; browser: main-thread task time in headless Chromium, ` +
+            `${rounds} rounds of ${stepsPerRound} steps less the same rounds without the key`);
