@@ -86,9 +86,7 @@ void RunPaintChart(benchmark::State& state, const graph::SeriesStore& store, int
   QImage image(kChart * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   for (auto _ : state) {
-    QPainter painter(&image);
-    window::PaintChart(painter, kChart, look, kinds, store, drawing);
-    painter.end();
+    window::PaintChart(image, kChart, look, kinds, store, drawing);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }
@@ -140,9 +138,7 @@ void BM_CoefficientBarEventToFrame(benchmark::State& state) {
   QImage image(kChart, QImage::Format_RGB32);
   for (auto _ : state) {
     graph::RedrawCurve(plane, graph::Curve::Parabola, {5, 2, 1}, graph::kStepThousandth, store);
-    QPainter painter(&image);
-    window::PaintChart(painter, kChart, look, kinds, store);
-    painter.end();
+    window::PaintChart(image, kChart, look, kinds, store);
     benchmark::DoNotOptimize(image.constBits());
     benchmark::ClobberMemory();
   }

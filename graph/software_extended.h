@@ -22,13 +22,19 @@
 
 namespace graph {
 
+// std::bit_cast, made of the compilers' own builtin: emscripten's standard library does not have it yet.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
+
 class SoftwareExtended {
  public:
   constexpr SoftwareExtended() = default;  // +0
 
   // Every double converts exactly: 53 significant bits fit in 64.
   constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor): as a built-in type converts
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = BitCast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -72,24 +78,24 @@ class SoftwareExtended {
   // Rounded to nearest, ties to even, at 53 bits, or fewer where the double is subnormal.
   constexpr explicit operator double() const {
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    if (significand_ == 0) return std::bit_cast<double>(sign);
+    if (significand_ == 0) return BitCast<double>(sign);
     const int binaryExponent = exponent_ + 63;  // of the top bit
-    if (binaryExponent > 1023) return std::bit_cast<double>(sign | kDoubleInfinity);
+    if (binaryExponent > 1023) return BitCast<double>(sign | kDoubleInfinity);
     if (binaryExponent >= -1022) {
       std::uint64_t kept = significand_ >> 11;
       const std::uint64_t dropped = significand_ & 0x7FF;
       kept += static_cast<std::uint64_t>(dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0));
       // A carry out of 53 bits moves into the exponent field, and at the top into infinity.
       const std::uint64_t field = static_cast<std::uint64_t>(binaryExponent + 1023) << 52;
-      return std::bit_cast<double>(sign | (field + (kept - (std::uint64_t{1} << 52))));
+      return BitCast<double>(sign | (field + (kept - (std::uint64_t{1} << 52))));
     }
     // Subnormal: counted in units of 2^-1074, with what falls below them rounded off.
     const int drop = -1074 - exponent_;  // 12 or more
-    if (drop > 64) return std::bit_cast<double>(sign);
+    if (drop > 64) return BitCast<double>(sign);
     const std::uint64_t kept = drop == 64 ? 0 : significand_ >> drop;
     const std::uint64_t dropped = drop == 64 ? significand_ : significand_ << (64 - drop);
     const bool up = dropped > kTopBit || (dropped == kTopBit && (kept & 1) != 0);
-    return std::bit_cast<double>(sign | (kept + static_cast<std::uint64_t>(up)));
+    return BitCast<double>(sign | (kept + static_cast<std::uint64_t>(up)));
   }
 
   constexpr SoftwareExtended operator-() const {

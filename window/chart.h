@@ -1,6 +1,11 @@
 #pragma once
 // Chart1: the plane that fills the window. Constructions reach it through graph::SeriesSink; emptying
-// and appending only mark it dirty, and it paints the series as they stand when Qt asks for a repaint.
+// and appending only mark it dirty. Its picture is kept in an image of its own, painted anew only when
+// the series have changed since, and copied to the screen for every region Qt asks for: a bar repainting
+// over the plane, or the window uncovered, costs a copy of those pixels and no rasterising.
+#include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -43,6 +48,12 @@ class Chart final : public QWidget, public graph::SeriesSink {
   std::vector<graph::SeriesKind> kinds_;
   ChartLook look_;
   bool dirty_ = false;  // an update() is already pending: 20001 appends ask for one repaint, not 20001
+  // The picture on screen, painted at the device pixel ratio and the fraction of a device pixel at
+  // which the chart's corner falls on the screen, so that it is copied there pixel for pixel.
+  QImage frame_;
+  QPointF frameFraction_;
+  QRect frameCovered_;  // the frame's pixels that are the chart's
+  bool frameStale_ = true;
 };
 
 }  // namespace window

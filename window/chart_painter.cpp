@@ -1,93 +1,90 @@
 #include "window/chart_painter.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
+#include <QPainter>
 #include <cmath>
-
-#include "window/line_surface.h"
-#include "window/point_marks.h"
-#include "window/polyline_raster.h"
+#include <optional>
 
 namespace window {
 namespace {
 
-inline constexpr double kSideMargin = 0.03;  // of the chart's width, left and right
-inline constexpr double kEndMargin = 0.04;   // of its height, top and bottom
-inline constexpr int kTitleGap = 4;          // between the title's text and the plot area
-inline constexpr int kAxisWidth = 2;
-
-int TitleHeight(const QFont& font) { return static_cast<int>(std::ceil(QFontMetricsF(font).height())); }
-
-void PaintAxes(QPainter& painter, const QRectF& plotArea) {
-  const QPointF centre = plotArea.center();
-  const double half = kAxisWidth / 2.0;
-  painter.fillRect(QRectF(plotArea.left(), centre.y() - half, plotArea.width(), kAxisWidth), Qt::white);
-  painter.fillRect(QRectF(centre.x() - half, plotArea.top(), kAxisWidth, plotArea.height()), Qt::white);
+QFont MarkFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(8);
+  // Its own hinting: Qt turns hinting off for the whole process on a scaled screen, which would shade
+  // the glyphs' edges differently from one screen scale to another.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
 }
 
-void PaintTitle(QPainter& painter, QSize chartSize, const QRectF& plotArea, const ChartLook& look) {
-  const QRectF band(plotArea.left(), std::round(chartSize.height() * kEndMargin), plotArea.width(),
-                    TitleHeight(look.titleFont));
-  painter.save();
-  painter.setFont(look.titleFont);
-  painter.setPen(Qt::white);
-  painter.drawText(band, Qt::AlignCenter, look.title);
-  painter.restore();
-}
+// Draws each text with a QPainter on the image the rasteriser paints into, at the moment it is due.
+// The painter is opened for the first text only: most frames of secantlab and slopeplot have none.
+class QtTexts final : public raster::TextSink {
+ public:
+  // origin: the chart's corner in logical pixels of the image.
+  QtTexts(QImage& image, const ChartLook& look, QPointF origin) : image_(image), look_(look), origin_(origin) {}
 
-void DrawLineSeries(LineSurface& surface, std::span<const graph::PlotPoint> points, LineDrawing drawing) {
-  if (points.size() < 2) return;
-  if (drawing == LineDrawing::Fast) {
-    DrawPolyline(surface.Lines(), surface.Mapping(), points);
-  } else {
-    DrawEverySegment(surface.Lines(), surface.Mapping(), points);
+  void Draw(const raster::PlacedText& text) override {
+    if (!painter_) {
+      painter_.emplace(&image_);
+      painter_->translate(origin_);
+    }
+    const QRectF box(text.left, text.top, text.width, text.height);
+    if (text.role == raster::TextRole::Title) {
+      painter_->setFont(look_.titleFont);
+      painter_->setPen(Qt::white);
+      painter_->drawText(box, Qt::AlignCenter, look_.title);
+    } else {
+      painter_->setFont(MarkFont());
+      painter_->setPen(Qt::black);
+      painter_->drawText(box, Qt::AlignCenter,
+                         QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
+    }
   }
-}
+
+ private:
+  QImage& image_;
+  const ChartLook& look_;
+  QPointF origin_;
+  std::optional<QPainter> painter_;
+};
 
 }  // namespace
 
-QRectF PlotArea(QSize chartSize, const ChartLook& look) {
-  const int width = chartSize.width(), height = chartSize.height();
-  const int side = static_cast<int>(std::lround(width * kSideMargin));
-  const int end = static_cast<int>(std::lround(height * kEndMargin));
-  const int left = side;
-  int top = end;
-  if (!look.title.isEmpty()) top += TitleHeight(look.titleFont) + kTitleGap;
-  int right = std::max(left, width - side);
-  int bottom = std::max(top, height - end);
-  // One pixel less on the right or at the bottom rather than an axis astride a pixel.
-  right -= (right - left) % 2;
-  bottom -= (bottom - top) % 2;
-  return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
-                const graph::SeriesStore& series) {
-  PaintChart(painter, chartSize, look, kinds, series, LineDrawing::Fast);
-}
-
-void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
-                const graph::SeriesStore& series, LineDrawing drawing) {
-  const QRectF plotArea = PlotArea(chartSize, look);
-  painter.save();
-  painter.fillRect(QRect(QPoint(0, 0), chartSize), Qt::black);
-  PaintAxes(painter, plotArea);
-  if (!look.title.isEmpty()) PaintTitle(painter, chartSize, plotArea, look);
-  {
-    LineSurface lines(painter, plotArea);
-    const int count = std::min(static_cast<int>(kinds.size()), series.SeriesCount());
-    for (int index = 0; index < count; ++index) {
-      const std::span<const graph::PlotPoint> points = series.Points(index);
-      if (kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {
-        DrawLineSeries(lines, points, drawing);
-      } else if (!points.empty()) {
-        lines.Flush();  // a later series covers an earlier one
-        PaintMarkers(painter, plotArea, points);
-        PaintMarks(painter, chartSize, plotArea, points);
-      }
-    }
+raster::TextMetrics MeasureTexts(const ChartLook& look, const QPaintDevice* device) {
+  raster::TextMetrics texts;
+  texts.hasTitle = !look.title.isEmpty();
+  texts.titleHeight = QFontMetricsF(look.titleFont).height();
+  const QFont markFont = MarkFont();
+  const QFontMetricsF marks = device ? QFontMetricsF(markFont, device) : QFontMetricsF(markFont);
+  texts.markHeight = marks.height();
+  for (graph::Label label : {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y}) {
+    const std::string_view text = graph::LabelText(label);
+    texts.labelWidths[static_cast<std::size_t>(label)] =
+        marks.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
-  painter.restore();
+  return texts;
+}
+
+QRectF PlotArea(QSize chartSize, const ChartLook& look) {
+  const raster::PixelBox area = raster::PlotArea({chartSize.width(), chartSize.height()}, MeasureTexts(look));
+  return QRectF(area.left, area.top, area.Width(), area.Height());
+}
+
+QRect PaintChart(QImage& image, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
+                 const graph::SeriesStore& series, LineDrawing drawing, QPointF origin) {
+  Q_ASSERT(image.depth() == 32);
+  const qreal ratio = image.devicePixelRatio();
+  // bits() before any painter: it detaches a shared image here, never under a painter's feet.
+  const raster::PixelBuffer buffer{reinterpret_cast<raster::Pixel*>(image.bits()),
+                                   image.bytesPerLine() / static_cast<qsizetype>(sizeof(raster::Pixel)),
+                                   image.width(), image.height(), raster::ChannelOrder::Argb};
+  const raster::DeviceTransform device{ratio, origin.x(), origin.y()};
+  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, MeasureTexts(look, &image), kinds, series};
+  QtTexts texts(image, look, origin / ratio);
+  raster::PaintChart(buffer, device, chart, texts, drawing);
+  const raster::PixelBox covered = device.Cover({0, 0, chartSize.width(), chartSize.height()});
+  return QRect(covered.left, covered.top, covered.Width(), covered.Height());
 }
 
 }  // namespace window

@@ -1,9 +1,10 @@
 #pragma once
-// The picture of the chart: black background, the two white axes crossing in the middle of the plot
-// area, the optional title above it, and the series in index order over them. It draws a snapshot of
-// the series as they stand and computes nothing about the function.
+// The chart on the desktop: the rasteriser paints every pixel but the texts into a QImage, and Qt
+// measures and draws the title and the marks' labels over them when the rasteriser says they are due.
 #include <QFont>
-#include <QPainter>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "graph/series_store.h"
 #include "graph/series_table.h"
+#include "raster/chart_raster.h"
 
 namespace window {
 
@@ -19,21 +21,18 @@ struct ChartLook {
   QFont titleFont;  // drawn in white; tangentlab: "Arial", pixel size 19
 };
 
-// Where the plane from -10 to 10 lies inside a chart of this size (logical pixels): the chart less 3 % of
-// its width left and right and 4 % of its height top and bottom, and less the title's room when there is one.
-// Its edges are whole pixels and its width and height even, so that the axes' crossing falls on a pixel
-// corner and each 2-pixel axis covers whole pixels.
+using raster::LineDrawing;
+
+// The texts' sizes as Qt's fonts give them on device (the image painted into; null: the screen).
+raster::TextMetrics MeasureTexts(const ChartLook& look, const QPaintDevice* device = nullptr);
+
+// Where the plane from -10 to 10 lies inside a chart of this size (logical pixels).
 QRectF PlotArea(QSize chartSize, const ChartLook& look);
 
-// How line series are set: segment by segment, or with runs of segments that fall into one pixel column
-// merged into one span. Both give the same pixels; the second is what the window uses.
-enum class LineDrawing { Fast, EverySegment };
-
-// The whole chart as a snapshot of the series: computes nothing about the function. The series are
-// kinds.size() or series.SeriesCount(), whichever is fewer. Leaves the painter's state as it found it.
-void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look,
-                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series);
-void PaintChart(QPainter& painter, QSize chartSize, const ChartLook& look,
-                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series, LineDrawing drawing);
+// The whole chart into image (32 bits per pixel), at the image's device pixel ratio, its top-left
+// corner at origin (device pixels, and may be fractional). The series are kinds.size() or
+// series.SeriesCount(), whichever is fewer. Returns the device pixels the chart covers.
+QRect PaintChart(QImage& image, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
+                 const graph::SeriesStore& series, LineDrawing drawing = LineDrawing::Fast, QPointF origin = {});
 
 }  // namespace window

@@ -1,5 +1,6 @@
 // The fast ways of painting give exactly the pixels of the plain way: every segment set one by one by
-// the line primitive, into a layer the painter lays on. Any differing pixel fails.
+// the line primitive, and the chart widget shows exactly the rasteriser's pixels on any device. Any
+// differing pixel fails.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,8 +25,8 @@
 #include "graph/series_store.h"
 #include "graph/series_table.h"
 #include "graph/tangent_point.h"
+#include "window/chart.h"
 #include "window/chart_painter.h"
-#include "window/line_surface.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ window::ChartLook TangentlabLook() {
 
 struct State {
   const char* name;
-  std::function<void(graph::SeriesStore&)> build;
+  std::function<void(graph::SeriesSink&)> build;
 };
 
 void PrintTo(const State& state, std::ostream* out) { *out << state.name; }
 
 // tangentlab after its coefficient bars and then its x0 bar moved.
 State Tangentlab(const char* name, graph::CoefficientBars bars, int scrollBar4) {
-  return {name, [=](graph::SeriesStore& store) {
+  return {name, [=](graph::SeriesSink& store) {
             graph::PlaneState plane;
             graph::RedrawCurve(plane, graph::Curve::Parabola, bars, graph::kStepThousandth, store);
             graph::PlaceTangentPoint(plane, scrollBar4, store);
@@ -55,7 +56,7 @@ State Tangentlab(const char* name, graph::CoefficientBars bars, int scrollBar4) 
 
 // secantlab: the line, P0, then P1 and the secant.
 State Secantlab(const char* name, graph::CoefficientBars bars, int scrollBar4, int scrollBar5) {
-  return {name, [=](graph::SeriesStore& store) {
+  return {name, [=](graph::SeriesSink& store) {
             graph::PlaneState plane;
             graph::RedrawCurve(plane, graph::Curve::Line, bars, graph::kStepThousandth, store);
             graph::PlacePointP0(plane, scrollBar4, store);
@@ -65,7 +66,7 @@ State Secantlab(const char* name, graph::CoefficientBars bars, int scrollBar4, i
 
 // Points put straight into the series, for what the constructions never make.
 State Points(const char* name, int index, std::vector<graph::PlotPoint> points) {
-  return {name, [=](graph::SeriesStore& store) {
+  return {name, [=](graph::SeriesSink& store) {
             for (const graph::PlotPoint& p : points) store.AppendPoint(index, p.x, p.y, p.label, p.color);
           }};
 }
@@ -100,7 +101,7 @@ std::vector<graph::PlotPoint> Arc(double centre, int count) {
 }
 
 const State kStates[] = {
-    {"empty", [](graph::SeriesStore&) {}},
+    {"empty", [](graph::SeriesSink&) {}},
     Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20),
     Tangentlab("parabola_4_10_10_at_10", {20, 10, 10}, 200),
     Tangentlab("parabola_4_10_10_at_minus_10", {20, 10, 10}, -200),
@@ -121,7 +122,7 @@ const State kStates[] = {
     Points("arc_round_the_top_right_corner", graph::kArc, {Arc(9.7, 3142)}),
     Points("colours_changing_on_a_zigzag", graph::kTangent, Zigzag()),
     {"column_with_a_row_left_out",  // built when run: it needs the plot area, and so the application
-     [](graph::SeriesStore& store) {
+     [](graph::SeriesSink& store) {
        for (const graph::PlotPoint& p : GapInColumn()) store.AppendPoint(graph::kTangent, p.x, p.y, p.label, p.color);
      }},
 };
@@ -137,33 +138,30 @@ void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
 
 const Device kDevices[] = {{"ratio_1", 1, {0, 0}}, {"ratio_2", 2, {0, 0}}, {"ratio_1_5_shifted", 1.5, {17, 11}}};
 
-void Paint(QPaintDevice& target, const State& state, const Device& device, window::LineDrawing drawing) {
-  graph::SeriesStore store(graph::kLessonSeriesCount);
-  state.build(store);
-  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
-  QPainter painter(&target);
-  painter.translate(device.offset);
-  window::PaintChart(painter, kChart, TangentlabLook(), kinds, store, drawing);
-}
-
 QSize DeviceSize(const Device& device) {
   return (QSizeF(kChart + QSize(device.offset.x(), device.offset.y())) * device.ratio).toSize();
 }
 
 QImage Render(const State& state, const Device& device, window::LineDrawing drawing) {
+  graph::SeriesStore store(graph::kLessonSeriesCount);
+  state.build(store);
   QImage image(DeviceSize(device), QImage::Format_RGB32);
   image.fill(Qt::darkBlue);
   image.setDevicePixelRatio(device.ratio);
-  Paint(image, state, device, drawing);
+  window::PaintChart(image, kChart, TangentlabLook(), graph::SeriesKinds(graph::kLessonSeriesCount), store, drawing,
+                     QPointF(device.offset) * device.ratio);
   return image;
 }
 
-// The same, painted on a pixmap: a device the lines cannot be written into straight.
-QImage RenderOnPixmap(const State& state, const Device& device) {
+// The chart widget itself, rendered by Qt onto a pixmap: it paints into its own image and hands that
+// over pixel for pixel, whatever the device's ratio and wherever on it the chart lies.
+QImage RenderWidgetOnPixmap(const State& state, const Device& device) {
+  window::Chart chart(graph::kLessonSeriesCount, TangentlabLook());
+  state.build(chart);
   QPixmap pixmap(DeviceSize(device));
   pixmap.fill(Qt::darkBlue);
   pixmap.setDevicePixelRatio(device.ratio);
-  Paint(pixmap, state, device, window::LineDrawing::EverySegment);
+  chart.render(&pixmap, device.offset, QRegion(), QWidget::DrawChildren);
   return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -195,9 +193,9 @@ TEST_P(FastPath, GivesThePixelsOfEverySegmentDrawnAlone) {
       << state.name << ", " << device.name;
 }
 
-TEST_P(FastPath, WritingStraightIntoTheImageGivesThePixelsOfTheLayer) {
+TEST_P(FastPath, TheChartWidgetShowsTheRasterisersPixels) {
   const auto& [state, device] = GetParam();
-  EXPECT_TRUE(SamePixels(RenderOnPixmap(state, device), Render(state, device, window::LineDrawing::EverySegment)))
+  EXPECT_TRUE(SamePixels(RenderWidgetOnPixmap(state, device), Render(state, device, window::LineDrawing::EverySegment)))
       << state.name << ", " << device.name;
 }
 
@@ -206,57 +204,33 @@ INSTANTIATE_TEST_SUITE_P(States, FastPath, testing::Combine(testing::ValuesIn(kS
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-TEST(PaintersClip, HoldsForLinesSetStraightIntoTheImage) {
-  // A clip of two rectangles across the parabola and the tangent: inside it the full picture, outside
-  // it the image as it was.
+TEST(PaintedRegion, IsAllTheChartChanges) {
+  // Two rectangles across the parabola and the tangent asked for: inside them the full picture, outside
+  // them the device as it was.
   const State state = Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20);
   const QImage full = Render(state, kDevices[0], window::LineDrawing::Fast);
-  const QRegion clip = QRegion(400, 100, 300, 200) + QRegion(250, 320, 120, 300);
-  QImage clipped(kChart, QImage::Format_RGB32);
-  clipped.fill(Qt::darkBlue);
-  QImage expected = clipped;
-  {
-    graph::SeriesStore store(graph::kLessonSeriesCount);
-    state.build(store);
-    QPainter painter(&clipped);
-    painter.setClipRegion(clip);
-    window::PaintChart(painter, kChart, TangentlabLook(), graph::SeriesKinds(graph::kLessonSeriesCount), store);
-  }
+  const QRegion region = QRegion(400, 100, 300, 200) + QRegion(250, 320, 120, 300);
+  window::Chart chart(graph::kLessonSeriesCount, TangentlabLook());
+  state.build(chart);
+  QImage painted(kChart, QImage::Format_RGB32);
+  painted.fill(Qt::darkBlue);
+  QImage expected = painted;
+  // The region is painted with its bounding corner at the offset given: at its own place here.
+  chart.render(&painted, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
   {
     QPainter painter(&expected);
-    painter.setClipRegion(clip);
+    painter.setClipRegion(region);
     painter.drawImage(0, 0, full);
   }
-  EXPECT_TRUE(SamePixels(expected, clipped));
+  EXPECT_TRUE(SamePixels(expected, painted));
 }
 
-// On screen: a widget's painter is the raster engine on the window's backing store, clipped to the
+// On screen: the chart's painter is the raster engine on the window's backing store, clipped to the
 // exposed region less the opaque children lying over the chart, which the chart must not touch.
-class PaintedPlane : public QWidget {
- public:
-  explicit PaintedPlane(QWidget* parent) : QWidget(parent), store(graph::kLessonSeriesCount) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(kChart);
-  }
-  graph::SeriesStore store;
-  bool linesStraightIntoBackingStore = false;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    linesStraightIntoBackingStore = window::LineSurface(painter, window::PlotArea(kChart, look)).Direct();
-    window::PaintChart(painter, kChart, look, kinds, store);
-  }
-
- private:
-  const window::ChartLook look = TangentlabLook();
-  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
-};
-
-TEST(OnScreen, LinesGoStraightIntoTheBackingStoreAndLeaveOpaqueChildrenAlone) {
+TEST(OnScreen, TheChartsPictureReachesTheBackingStoreAndLeavesOpaqueChildrenAlone) {
   QWidget top;
   top.setFixedSize(kChart);
-  PaintedPlane plane(&top);
+  window::Chart plane(graph::kLessonSeriesCount, TangentlabLook(), &top);
   QWidget cover(&plane);  // opaque, over the vertex of the parabola that is drawn next
   cover.setAutoFillBackground(true);
   QPalette palette = cover.palette();
@@ -272,9 +246,8 @@ TEST(OnScreen, LinesGoStraightIntoTheBackingStoreAndLeaveOpaqueChildrenAlone) {
 
   // The chart alone repaints, as after a bar's handler: its clip leaves the cover out.
   const State state = Tangentlab("parabola_1_0_0_at_1", {5, 0, 0}, 20);
-  state.build(plane.store);
+  state.build(plane);
   plane.repaint();
-  EXPECT_TRUE(plane.linesStraightIntoBackingStore);
 
   const QImage screen = top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(screen.size(), kChart);

@@ -48,8 +48,7 @@ QImage Render(const Scene& scene, const window::ChartLook& look = NoTitle(), int
   QImage image(kChart * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::red);  // anything the chart leaves unpainted shows
-  QPainter painter(&image);
-  window::PaintChart(painter, kChart, look, scene.kinds, scene.store);
+  window::PaintChart(image, kChart, look, scene.kinds, scene.store);
   return image;
 }
 

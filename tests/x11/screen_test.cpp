@@ -21,7 +21,7 @@
 #include "qt_test_main.h"
 #include "window/application.h"
 #include "window/chart_painter.h"
-#include "window/plane_mapping.h"
+#include "raster/plane_mapping.h"
 #include "window/program_window.h"
 
 namespace {
@@ -73,7 +73,9 @@ double Share(const QImage& screen, const QRect& area, bool (*test)(QRgb)) {
 // the screen, which takes the window's place and its scroll over the chart into account.
 QPoint OnScreen(const window::Form& form, double x, double y) {
   const window::Chart& chart = form.Chart1();
-  const window::DevicePoint p = window::MapPlane(window::PlotArea(chart.size(), chart.Look()))(x, y);
+  const raster::PixelBox plotArea =
+      raster::PlotArea({chart.width(), chart.height()}, window::MeasureTexts(chart.Look()));
+  const raster::DevicePoint p = raster::MapPlane(plotArea)(x, y);
   return chart.mapToGlobal(QPoint(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))));
 }
 

@@ -1,4 +1,4 @@
-#include "window/polyline_raster.h"
+#include "raster/polyline_raster.h"
 
 #include <emmintrin.h>
 
@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <limits>
 
-namespace window {
+namespace raster {
 
 void DrawEverySegment(const Canvas& canvas, const PlaneMapping& map, std::span<const graph::PlotPoint> points) {
   if (points.size() < 2) return;
   DevicePoint from = map(points[0].x, points[0].y);
   for (std::size_t i = 1; i < points.size(); ++i) {
     const DevicePoint to = map(points[i].x, points[i].y);
-    DrawSegment(canvas, from, to, PixelColour(points[i].color));
+    DrawSegment(canvas, from, to, canvas.Of(points[i].color));
     from = to;
   }
 }
@@ -78,8 +78,8 @@ static_assert(offsetof(graph::PlotPoint, y) == offsetof(graph::PlotPoint, x) + s
 // A segment whose ends lie both beyond the same edge sets nothing either, so a run of points beyond
 // one edge (a steep curve above the plot area, an arc far to the right) is passed over testing that
 // one coordinate. Every other segment goes to the primitive itself. All of a span's pixels have one
-// colour, and the span is set before anything of another colour is, so a pixel that several segments
-// set ends with the colour of the last of them, as when the segments are drawn one by one.
+// color, and the span is set before anything of another color is, so a pixel that several segments
+// set ends with the color of the last of them, as when the segments are drawn one by one.
 //
 // Most points of a visible curve pass no centre and stay in their cell: they are recognised by four
 // comparisons against the Quiet box, with no rounding to integers. That box is exact because, for a
@@ -106,8 +106,8 @@ class Polyline {
         bias_(canvas.Bias()),
         pastRight_(std::nextafter(edges_.right, std::numeric_limits<double>::infinity())),
         pastBottom_(std::nextafter(edges_.bottom, std::numeric_limits<double>::infinity())),
-        lastColour_(points[1].color),
-        colour_(PixelColour(lastColour_)) {}
+        lastColor_(points[1].color),
+        color_(canvas.Of(lastColor_)) {}
 
   void Draw() {
     MoveTo(map_(points_[0].x, points_[0].y));
@@ -130,7 +130,7 @@ class Polyline {
     from_ = p;
     fromBeyond_ = edges_.Beyond(p);
     if (fromBeyond_ != 0) return;
-    cell_ = raster::Floor(p.x + bias_);
+    cell_ = Floor(p.x + bias_);
     fromRow_ = Boundary(p.y);
     fromColumn_ = Boundary(p.x);
   }
@@ -142,11 +142,11 @@ class Polyline {
             std::min(row + 0.5, pastBottom_)};
   }
 
-  void TakeColour(const graph::PlotPoint& point) {
-    if (point.color == lastColour_) return;
+  void TakeColor(const graph::PlotPoint& point) {
+    if (point.color == lastColor_) return;
     Flush();
-    lastColour_ = point.color;
-    colour_ = PixelColour(lastColour_);
+    lastColor_ = point.color;
+    color_ = canvas_.Of(lastColor_);
   }
 
   // From points_[i] on, the points that lie beyond the same edge as the start: their segments set
@@ -208,14 +208,14 @@ class Polyline {
   // A segment inside one cell that passes a pixel centre on at least one axis.
   void PassCentres(DevicePoint from, int fromRow, int fromColumn, DevicePoint to, int toRow, int toColumn,
                    const graph::PlotPoint& point) {
-    TakeColour(point);  // a segment that passes no pixel centre sets nothing, whatever its colour
+    TakeColor(point);  // a segment that passes no pixel centre sets nothing, whatever its color
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     if (std::fabs(dx) >= std::fabs(dy)) {
       if (toColumn != fromColumn) {
         const double slope = dy / dx;
         for (int column = std::min(fromColumn, toColumn); column < std::max(fromColumn, toColumn); ++column) {
-          raster::XMajorColumn(canvas_, from, to, slope, column, colour_);
+          XMajorColumn(canvas_, from, to, slope, column, color_);
         }
       }
     } else if (toRow != fromRow) {
@@ -228,12 +228,12 @@ class Polyline {
     const DevicePoint to = map_(point.x, point.y);
     const unsigned toBeyond = edges_.Beyond(to);
     if ((toBeyond & fromBeyond_) == 0) {
-      TakeColour(point);
+      TakeColor(point);
       Flush();
       if ((toBeyond | fromBeyond_) == 0) {
-        DrawInsideSegment(canvas_, from_, to, colour_);
+        DrawInsideSegment(canvas_, from_, to, color_);
       } else {
-        DrawSegment(canvas_, from_, to, colour_);
+        DrawSegment(canvas_, from_, to, color_);
       }
     }
     MoveTo(to);
@@ -253,7 +253,7 @@ class Polyline {
 
   void Flush() {
     if (spanBottom_ > spanTop_) {
-      raster::FillColumns(canvas_, cell_, canvas_.lineWidth, spanTop_, spanBottom_, colour_);
+      FillColumns(canvas_, cell_, canvas_.lineWidth, spanTop_, spanBottom_, color_);
     }
     spanTop_ = spanBottom_ = 0;
   }
@@ -271,9 +271,9 @@ class Polyline {
   int cell_ = 0;
   int fromRow_ = 0, fromColumn_ = 0;
 
-  graph::Color lastColour_;
-  std::uint32_t colour_;
-  int spanTop_ = 0, spanBottom_ = 0;  // rows of the cell's columns waiting to be set in colour_
+  graph::Color lastColor_;
+  Pixel color_;
+  int spanTop_ = 0, spanBottom_ = 0;  // rows of the cell's columns waiting to be set in color_
 };
 
 }  // namespace
@@ -287,4 +287,4 @@ void DrawPolyline(const Canvas& canvas, const PlaneMapping& map, std::span<const
   }
 }
 
-}  // namespace window
+}  // namespace raster

@@ -1,20 +1,20 @@
-#include "window/segment_raster.h"
+#include "raster/segment_raster.h"
 
 #include <cmath>
 
-namespace window {
+namespace raster {
 namespace {
 
 // The point of keep-out where it meets the vertical line x = edge; keep lies on the inside of it. The
 // fraction of the way is at most 1, so the far end's size never swamps the near end's position.
 DevicePoint OnVertical(DevicePoint keep, DevicePoint out, double edge) {
   const double fraction = (edge - keep.x) / (out.x - keep.x);
-  return {edge, raster::Clamp(keep.y + fraction * (out.y - keep.y), keep.y, out.y)};
+  return {edge, Clamp(keep.y + fraction * (out.y - keep.y), keep.y, out.y)};
 }
 
 DevicePoint OnHorizontal(DevicePoint keep, DevicePoint out, double edge) {
   const double fraction = (edge - keep.y) / (out.y - keep.y);
-  return {raster::Clamp(keep.x + fraction * (out.x - keep.x), keep.x, out.x), edge};
+  return {Clamp(keep.x + fraction * (out.x - keep.x), keep.x, out.x), edge};
 }
 
 }  // namespace
@@ -53,27 +53,27 @@ bool ClipSegment(DevicePoint& a, DevicePoint& b, const PixelBox& box) {
   return true;
 }
 
-void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour) {
+void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, Pixel color) {
   if (canvas.clip.Empty() || !ClipSegment(a, b, canvas.clip)) return;
-  DrawInsideSegment(canvas, a, b, colour);
+  DrawInsideSegment(canvas, a, b, color);
 }
 
-void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour) {
+void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, Pixel color) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   if (std::fabs(dx) >= std::fabs(dy)) {
-    const int first = raster::CentreBoundary(std::min(a.x, b.x));
-    const int end = raster::CentreBoundary(std::max(a.x, b.x));
+    const int first = CentreBoundary(std::min(a.x, b.x));
+    const int end = CentreBoundary(std::max(a.x, b.x));
     if (first >= end) return;  // no pixel centre passed; also every segment of length 0
     const double slope = dy / dx;
-    for (int column = first; column < end; ++column) raster::XMajorColumn(canvas, a, b, slope, column, colour);
+    for (int column = first; column < end; ++column) XMajorColumn(canvas, a, b, slope, column, color);
   } else {
-    const int first = raster::CentreBoundary(std::min(a.y, b.y));
-    const int end = raster::CentreBoundary(std::max(a.y, b.y));
+    const int first = CentreBoundary(std::min(a.y, b.y));
+    const int end = CentreBoundary(std::max(a.y, b.y));
     if (first >= end) return;
     const double slope = dx / dy;
-    for (int row = first; row < end; ++row) raster::YMajorRow(canvas, a, b, slope, row, colour);
+    for (int row = first; row < end; ++row) YMajorRow(canvas, a, b, slope, row, color);
   }
 }
 
-}  // namespace window
+}  // namespace raster

@@ -11,35 +11,30 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace window {
+#include "raster/pixel_buffer.h"
+
+namespace raster {
 
 struct DevicePoint {
   double x = 0;
   double y = 0;
 };
 
-// Device pixels [left, right) x [top, bottom); as a continuous region, the closed box [left, right] x
-// [top, bottom], so that a point on its right or bottom edge is still inside and stays where it is.
-struct PixelBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool Empty() const { return right <= left || bottom <= top; }
-};
-
 // A window onto 32-bit pixels addressed in device coordinates. Only pixels inside clip are ever written,
 // and clip must lie inside the memory.
 struct Canvas {
-  std::uint32_t* bits = nullptr;  // the pixel at (originX, originY)
+  Pixel* bits = nullptr;  // the pixel at (originX, originY)
   std::ptrdiff_t stride = 0;      // pixels from one row to the next
   int originX = 0;
   int originY = 0;
   PixelBox clip;
   int lineWidth = 1;  // pixels across a line: the device pixel ratio, rounded
+  ChannelOrder order = ChannelOrder::Argb;
+
+  Pixel Of(graph::Color color) const { return PixelOf(color, order); }
 
   // The first pixel of a row in memory, the one at column originX.
-  std::uint32_t* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row - originY) * stride; }
+  Pixel* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row - originY) * stride; }
   // Offset of the pixels that a line of this width sets round a position v: floor(v + bias) is the first.
   double Bias() const { return 0.5 - 0.5 * lineWidth; }
 };
@@ -50,12 +45,10 @@ struct Canvas {
 // left exactly as they are.
 bool ClipSegment(DevicePoint& a, DevicePoint& b, const PixelBox& box);
 
-// Clips, then sets the segment's pixels in colour.
-void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour);
+// Clips, then sets the segment's pixels in color.
+void DrawSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, Pixel color);
 // The same for a segment that already lies inside the clip box, which clipping would leave as it is.
-void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, std::uint32_t colour);
-
-namespace raster {
+void DrawInsideSegment(const Canvas& canvas, DevicePoint a, DevicePoint b, Pixel color);
 
 // floor() for the small values that remain after clipping (within a few pixels of the canvas).
 inline int Floor(double v) {
@@ -69,41 +62,40 @@ inline int CentreBoundary(double v) { return Floor(v + 0.5); }
 inline double Clamp(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
 
 // Sets pixels [first, first + count) of one row, cut to the clip box's columns.
-inline void FillRow(const Canvas& canvas, int row, int first, int count, std::uint32_t colour) {
+inline void FillRow(const Canvas& canvas, int row, int first, int count, Pixel color) {
   const int begin = std::max(first, canvas.clip.left);
   const int end = std::min(first + count, canvas.clip.right);
-  std::uint32_t* pixels = canvas.Row(row);
-  for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = colour;
+  Pixel* pixels = canvas.Row(row);
+  for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
 }
 
 // Sets rows [firstRow, endRow) in columns [firstColumn, firstColumn + count), cut to the clip box.
 inline void FillColumns(const Canvas& canvas, int firstColumn, int count, int firstRow, int endRow,
-                        std::uint32_t colour) {
+                        Pixel color) {
   const int begin = std::max(firstColumn, canvas.clip.left);
   const int end = std::min(firstColumn + count, canvas.clip.right);
   const int top = std::max(firstRow, canvas.clip.top);
   const int bottom = std::min(endRow, canvas.clip.bottom);
   for (int row = top; row < bottom; ++row) {
-    std::uint32_t* pixels = canvas.Row(row);
-    for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = colour;
+    Pixel* pixels = canvas.Row(row);
+    for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
   }
 }
 
 // One column of an x-major clipped segment a-b, slope = dy / dx.
 inline void XMajorColumn(const Canvas& canvas, DevicePoint a, DevicePoint b, double slope, int column,
-                         std::uint32_t colour) {
+                         Pixel color) {
   const double centre = static_cast<double>(column) + 0.5;
   const double y = Clamp(a.y + (centre - a.x) * slope, a.y, b.y);
-  FillColumns(canvas, column, 1, Floor(y + canvas.Bias()), Floor(y + canvas.Bias()) + canvas.lineWidth, colour);
+  FillColumns(canvas, column, 1, Floor(y + canvas.Bias()), Floor(y + canvas.Bias()) + canvas.lineWidth, color);
 }
 
 // One row of a y-major clipped segment a-b, slope = dx / dy.
 inline void YMajorRow(const Canvas& canvas, DevicePoint a, DevicePoint b, double slope, int row,
-                      std::uint32_t colour) {
+                      Pixel color) {
   const double centre = static_cast<double>(row) + 0.5;
   const double x = Clamp(a.x + (centre - a.y) * slope, a.x, b.x);
-  FillRow(canvas, row, Floor(x + canvas.Bias()), canvas.lineWidth, colour);
+  FillRow(canvas, row, Floor(x + canvas.Bias()), canvas.lineWidth, color);
 }
 
 }  // namespace raster
-}  // namespace window

@@ -1,0 +1,66 @@
+#include "raster/chart_raster.h"
+
+#include <algorithm>
+
+#include "raster/plane_mapping.h"
+#include "raster/point_marks.h"
+#include "raster/polyline_raster.h"
+
+namespace raster {
+namespace {
+
+inline constexpr graph::Color kBackground{0, 0, 0};
+inline constexpr graph::Color kAxisColor{255, 255, 255};
+inline constexpr int kAxisWidth = 2;  // logical pixels, centred on x = 0 and y = 0
+
+void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea) {
+  // The plot area's width and height are even: its centre is a pixel corner.
+  const int centreX = (plotArea.left + plotArea.right) / 2, centreY = (plotArea.top + plotArea.bottom) / 2;
+  const int half = kAxisWidth / 2;
+  const Pixel white = buffer.Of(kAxisColor);
+  FillBox(buffer, device.Cover({plotArea.left, centreY - half, plotArea.right, centreY + half}), white);
+  FillBox(buffer, device.Cover({centreX - half, plotArea.top, centreX + half, plotArea.bottom}), white);
+}
+
+// The canvas for the line series: the buffer, the lines cut off at the plot area in device pixels.
+Canvas LineCanvas(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea) {
+  Canvas canvas;
+  canvas.bits = buffer.bits;
+  canvas.stride = buffer.stride;
+  canvas.clip = device.Cover(plotArea).Intersected(buffer.Bounds());
+  canvas.lineWidth = device.LineWidth();
+  canvas.order = buffer.order;
+  return canvas;
+}
+
+}  // namespace
+
+void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                LineDrawing drawing) {
+  const PixelBox plotArea = PlotArea(chart.size, chart.texts);
+  FillBox(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}), buffer.Of(kBackground));
+  PaintAxes(buffer, device, plotArea);
+  if (chart.texts.hasTitle) {
+    const PixelBox band = TitleBand(chart.size, chart.texts);
+    texts.Draw({TextRole::Title, {}, band.left, band.top, band.Width(), band.Height()});
+  }
+  const Canvas lines = LineCanvas(buffer, device, plotArea);
+  const PlaneMapping mapping = MapPlane(plotArea, device);
+  const int count = std::min(static_cast<int>(chart.kinds.size()), chart.series.SeriesCount());
+  for (int index = 0; index < count; ++index) {
+    const std::span<const graph::PlotPoint> points = chart.series.Points(index);
+    if (chart.kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {
+      if (lines.clip.Empty()) continue;
+      if (drawing == LineDrawing::Fast) {
+        DrawPolyline(lines, mapping, points);
+      } else {
+        DrawEverySegment(lines, mapping, points);
+      }
+    } else {
+      PaintMarkers(buffer, device, plotArea, points);
+      PaintMarks(buffer, device, chart.size, plotArea, points, chart.texts, texts);
+    }
+  }
+}
+
+}  // namespace raster

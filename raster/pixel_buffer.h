@@ -1,0 +1,65 @@
+#pragma once
+// The chart's picture as memory: 32-bit pixels in rows, addressed in device pixels. On the desktop it
+// is a QImage's own buffer, on the web the bytes a canvas's ImageData is filled from; the rasteriser
+// paints into it and never learns which.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "graph/plot_point.h"
+
+namespace raster {
+
+using Pixel = std::uint32_t;
+
+// A rectangle of whole pixels [left, right) x [top, bottom), logical or device pixels as its name says.
+// Seen as a continuous region by clipping, it is the closed box [left, right] x [top, bottom].
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Empty() const { return right <= left || bottom <= top; }
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  PixelBox Intersected(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+  PixelBox Shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
+};
+
+// Where a pixel's channels lie in its 32-bit number.
+enum class ChannelOrder {
+  Argb,  // 0xAARRGGBB: a QImage of 32 bits per pixel
+  Abgr,  // 0xAABBGGRR: a canvas's ImageData, whose bytes red, green, blue, alpha a little-endian
+         // machine (WebAssembly always is one) reads as this number
+};
+
+// The opaque pixel of a color.
+constexpr Pixel PixelOf(graph::Color color, ChannelOrder order) {
+  const Pixel red = color.red, green = color.green, blue = color.blue;
+  return order == ChannelOrder::Argb ? 0xFF000000u | red << 16 | green << 8 | blue
+                                     : 0xFF000000u | blue << 16 | green << 8 | red;
+}
+
+struct PixelBuffer {
+  Pixel* bits = nullptr;       // the pixel at column 0, row 0
+  std::ptrdiff_t stride = 0;   // pixels from one row to the next
+  int width = 0;               // device pixels
+  int height = 0;
+  ChannelOrder order = ChannelOrder::Argb;
+
+  PixelBox Bounds() const { return {0, 0, width, height}; }
+  Pixel* Row(int row) const { return bits + static_cast<std::ptrdiff_t>(row) * stride; }
+  Pixel Of(graph::Color color) const { return PixelOf(color, order); }
+};
+
+// Sets every pixel of box that lies in the buffer.
+inline void FillBox(const PixelBuffer& buffer, const PixelBox& box, Pixel pixel) {
+  const PixelBox cut = box.Intersected(buffer.Bounds());
+  if (cut.Empty()) return;
+  for (int row = cut.top; row < cut.bottom; ++row) std::fill(buffer.Row(row) + cut.left, buffer.Row(row) + cut.right, pixel);
+}
+
+}  // namespace raster

@@ -1,0 +1,117 @@
+// The rasteriser as a front end meets it: texts handed over at the moment they are due, with boxes
+// laid out from the sizes the front end measured, and the pixels in the channel order it asked for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graph/series_store.h"
+#include "graph/series_table.h"
+#include "raster/chart_raster.h"
+#include "raster/plane_mapping.h"
+
+namespace {
+
+constexpr raster::ChartSize kChart{1025, 713};
+
+raster::TextMetrics Metrics(bool title) {
+  raster::TextMetrics texts;
+  texts.hasTitle = title;
+  texts.titleHeight = 21.4;
+  texts.markHeight = 13.2;
+  texts.labelWidths = {0, 10.3, 10.3, 5.6, 5.6};
+  return texts;
+}
+
+struct Buffer {
+  std::vector<raster::Pixel> pixels;
+  raster::PixelBuffer view;
+  Buffer(double ratio, raster::ChannelOrder order) {
+    const int width = static_cast<int>(std::lround(kChart.width * ratio));
+    const int height = static_cast<int>(std::lround(kChart.height * ratio));
+    pixels.assign(static_cast<std::size_t>(width) * height, 0x12345678u);
+    view = {pixels.data(), width, width, height, order};
+  }
+  raster::Pixel At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * view.width + column]; }
+};
+
+// Keeps what it was handed, and lets the test look at the pixels at that moment.
+struct RecordingTexts final : raster::TextSink {
+  std::vector<raster::PlacedText> texts;
+  std::function<void(const raster::PlacedText&)> onDraw = [](const raster::PlacedText&) {};
+  void Draw(const raster::PlacedText& text) override {
+    texts.push_back(text);
+    onDraw(text);
+  }
+};
+
+constexpr raster::Pixel kYellow = 0xFFFFFF80u, kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+
+TEST(Texts, ComeWhenDueAndLaterSeriesCoverThem) {
+  // The "x0" mark (series 1) stands on (2, 0); the tangent (series 2, drawn after it) crosses its box.
+  graph::SeriesStore store(graph::kLessonSeriesCount);
+  store.AppendPoint(graph::kP0Markers, 2, 0, graph::Label::X0, graph::kWhite);
+  store.AppendPoint(graph::kTangent, -8, 0.1, graph::Label::None, graph::kWhite);
+  store.AppendPoint(graph::kTangent, 8, 0.1, graph::Label::None, graph::kWhite);
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
+  const raster::TextMetrics metrics = Metrics(true);
+  Buffer buffer(1, raster::ChannelOrder::Argb);
+  const raster::PixelBox plot = raster::PlotArea(kChart, metrics);
+  const int tangentRow = static_cast<int>(std::floor(raster::MapPlane(plot)(0, 0.1).y));
+
+  RecordingTexts texts;
+  raster::Pixel underTheTextThen = 0;
+  texts.onDraw = [&](const raster::PlacedText& text) {
+    if (text.role == raster::TextRole::Mark) underTheTextThen = buffer.At(text.left + 1, tangentRow);
+  };
+  raster::PaintChart(buffer.view, {}, {kChart, metrics, kinds, store}, texts);
+
+  ASSERT_EQ(texts.texts.size(), 2u);
+  const raster::PlacedText& title = texts.texts[0];
+  EXPECT_EQ(title.role, raster::TextRole::Title);
+  EXPECT_EQ(title.left, plot.left);
+  EXPECT_EQ(title.width, plot.Width());
+  EXPECT_EQ(title.height, 22) << "the title's line height, rounded up";
+  EXPECT_LE(title.top + title.height, plot.top);
+
+  const raster::PlacedText& mark = texts.texts[1];
+  EXPECT_EQ(mark.role, raster::TextRole::Mark);
+  EXPECT_EQ(mark.text, "x0");
+  EXPECT_EQ(mark.width, 17) << "ceil(10.3) and 3 pixels each side, odd";
+  EXPECT_EQ(mark.height, 16) << "ceil(13.2) and the frame";
+  const raster::DevicePoint at = raster::MapPlane(plot)(2, 0);
+  EXPECT_EQ(mark.top + mark.height, static_cast<int>(std::floor(at.y))) << "its lower edge on the point";
+  EXPECT_EQ(mark.left + mark.width / 2, static_cast<int>(std::floor(at.x))) << "centred on the point";
+  ASSERT_TRUE(tangentRow > mark.top && tangentRow < mark.top + mark.height - 1);
+
+  EXPECT_EQ(underTheTextThen, kYellow) << "the box is painted before its label, the tangent after it";
+  EXPECT_EQ(buffer.At(mark.left + 1, tangentRow), kWhite);
+  EXPECT_EQ(buffer.At(mark.left, mark.top), kBlack) << "the frame";
+}
+
+TEST(Pixels, FollowTheChannelOrderAsked) {
+  // Yellow marks and white lines on black: every pixel the same but for red and blue trading places.
+  graph::SeriesStore store(graph::kLessonSeriesCount);
+  for (double x : {-10.0, -3.0, 4.5, 10.0}) store.AppendPoint(graph::kP1Markers, x, x / 2, graph::Label::Y, {10, 200, 250});
+  for (int i = -100; i <= 100; ++i) store.AppendPoint(graph::kGraph, i / 10.0, i * i / 1000.0, graph::Label::None, {250, 20, 1});
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
+  for (double ratio : {1.0, 1.5, 2.0}) {
+    Buffer argb(ratio, raster::ChannelOrder::Argb), abgr(ratio, raster::ChannelOrder::Abgr);
+    RecordingTexts texts;
+    raster::PaintChart(argb.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
+    raster::PaintChart(abgr.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
+    int differing = 0, colored = 0;
+    for (std::size_t i = 0; i < argb.pixels.size(); ++i) {
+      const raster::Pixel p = argb.pixels[i];
+      const raster::Pixel swapped = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+      differing += abgr.pixels[i] != swapped;
+      colored += (p & 0xFFFFFFu) != 0 && p != kWhite;
+    }
+    EXPECT_EQ(differing, 0) << "ratio " << ratio;
+    EXPECT_GT(colored, 100) << "ratio " << ratio << ": the series' own colors show";
+  }
+}
+
+}  // namespace
