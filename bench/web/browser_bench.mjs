@@ -8,7 +8,7 @@
 // special headers, so the browser's figure is the main thread's busy time as Chromium itself counts
 // it (the DevTools protocol's TaskDuration), over many steps, less the same loop without the key.
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -45,6 +45,7 @@ async function desktopMedians() {
     `--benchmark_out=${out}`, '--benchmark_out_format=json',
   ], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, maxBuffer: 16 << 20 });
   const { benchmarks } = JSON.parse(await readFile(out, 'utf8'));
+  await rm(folder, { recursive: true, force: true });
   const medians = {};
   for (const run of benchmarks) {
     if (run.aggregate_name !== 'median') continue;
@@ -70,7 +71,7 @@ async function browserMedians() {
   const server = await serveSite(site);
   const browser = await launchBrowser();
   try {
-    const page = await openLesson(browser, server.origin, 'tangentlab');
+    const page = await openLesson(browser, server, 'tangentlab');
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     const medians = {};

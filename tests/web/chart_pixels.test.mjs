@@ -3,11 +3,11 @@
 // ratios 1 and 2: the README's states, the start, and the final state of every golden probe script.
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
-import { mkdtemp } from 'node:fs/promises';
+import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
 import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -31,18 +31,18 @@ describe('the chart on the canvas', () => {
     for (const ratio of ratios) {
       pages[ratio] = {};
       for (const program of programs) {
-        pages[ratio][program] = await openLesson(browser, server.origin, program, { deviceScaleFactor: ratio });
+        pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
       }
     }
   });
   after(async () => {
     await browser?.close();
     await server?.close();
+    if (scratch) await rm(scratch, { recursive: true, force: true });
   });
 
   // Drives the page to the state of the script and compares its canvas with the desktop's picture.
-  async function expectDesktopChart(name, program, script, ratio, desktop) {
-    const page = pages[ratio][program];
+  async function expectDesktopChart(name, program, script, ratio, desktop, page = pages[ratio][program]) {
     await probe(page, script);
     await painted(page);
     const canvas = await canvasPixels(page);
@@ -82,6 +82,18 @@ describe('the chart on the canvas', () => {
       }
     });
   }
+
+  // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
+  test('a change of device pixel ratio repaints the chart at the new ratio', async () => {
+    const page = pages[1].secantlab;
+    const state = states.find((s) => s.program === 'secantlab');
+    await resize(page, { ...chartSize, deviceScaleFactor: 2 });
+    try {
+      await expectDesktopChart('secantlab-ratio-change', 'secantlab', state.script, 2, () => state.desktop(2), page);
+    } finally {
+      await resize(page, chartSize);
+    }
+  });
 
   describe('after each golden script', () => {
     for (const name of golden) {

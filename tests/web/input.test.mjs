@@ -17,9 +17,9 @@ describe('real input', () => {
     mkdirSync(artifacts, { recursive: true });
     server = await serveSite(site);
     browser = await launchBrowser();
-    pages.tangentlab = await openLesson(browser, server.origin, 'tangentlab');
-    pages.secantlab = await openLesson(browser, server.origin, 'secantlab');
-    pages.touch = await openLesson(browser, server.origin, 'secantlab', { hasTouch: true });
+    pages.tangentlab = await openLesson(browser, server, 'tangentlab');
+    pages.secantlab = await openLesson(browser, server, 'secantlab');
+    pages.touch = await openLesson(browser, server, 'secantlab', { hasTouch: true });
   });
   after(async () => {
     await browser?.close();
@@ -129,9 +129,9 @@ describe('real input', () => {
       const program = pageName === 'tangentlab' ? 'tangentlab' : 'secantlab';
       const moves = program === 'tangentlab' ? 'bar 1 5\n' : 'bar 2 1\nbar 3 1\n';
       const start = await fresh(page, program, moves);
-      await dragThumb(pointer(page), page, 4, 60);
+      await dragThumb(pointer(page), page, 4, 20);
       const position = await barValue(page, 4);
-      assert.ok(position > 0 && position <= 200, `the thumb moved the bar to ${position}`);
+      assert.ok(position > 0 && position < 200, `the thumb moved the bar to ${position}`);
       const dragged = await chartNow(page);
       await shoot(page, `input-drag-${pageName === 'touch' ? 'touch' : 'mouse'}`);
       assert.ok(!dragged.equals(start), 'the chart did not change');
@@ -146,28 +146,29 @@ describe('real input', () => {
 
   test('Button1 shows the secant\'s formula, and Space and Enter on Button2 the tangent\'s', async () => {
     const page = pages.secantlab;
-    await fresh(page, 'secantlab');
-    const shown = (id) => page.$eval(`#${id}`, (element) => {
+    const shown = () => page.$$eval('#Image1, #Image2', (images) => images.map((element) => {
       const style = getComputedStyle(element);
       const box = element.getBoundingClientRect();
-      return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
-    });
-    assert.deepEqual([await shown('Image1'), await shown('Image2')], [false, false]);
+      return [element.id, style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0];
+    }).sort().map(([, visible]) => visible));
+    await fresh(page, 'secantlab');
+    assert.deepEqual(await shown(), [false, false]);
+    // Button1 ("the secant") shows Image2, the secant's formula.
     const button1 = await centreOf(page, '#Button1');
     await page.mouse.click(button1.x, button1.y);
     await painted(page);
-    assert.deepEqual([await shown('Image1'), await shown('Image2')], [true, false]);
-    const image1 = await centreOf(page, '#Image1');
-    // The picture is there to see: its pixels on the screen are not all one colour.
-    const picture = await page.screenshot({ clip: image1.box, encoding: 'base64' });
-    assert.ok(picture.length > 1000, 'Image1 shows nothing');
+    assert.deepEqual(await shown(), [false, true]);
+    const { box } = await centreOf(page, '#Image2');
+    const picture = await page.screenshot({ clip: box });
     await shoot(page, 'input-button1');
+    await fresh(page, 'secantlab');
+    assert.ok(!picture.equals(await page.screenshot({ clip: box })), 'the formula\'s place looks the same without it');
     for (const key of ['Space', 'Enter']) {
       await fresh(page, 'secantlab');
       await page.focus('#Button2');
       await page.keyboard.press(key);
       await painted(page);
-      assert.deepEqual([await shown('Image1'), await shown('Image2')], [false, true], `after ${key}`);
+      assert.deepEqual(await shown(), [true, false], `after ${key}`);
     }
   });
 
@@ -184,7 +185,7 @@ describe('the slope text', () => {
       const server = await serveSite(site);
       const browser = await launchBrowser({ language });
       try {
-        const page = await openLesson(browser, server.origin, 'tangentlab');
+        const page = await openLesson(browser, server, 'tangentlab');
         for (const bar of ['#ScrollBar1', '#ScrollBar4']) {
           await page.focus(bar);
           await page.keyboard.press('ArrowRight');

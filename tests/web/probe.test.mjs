@@ -21,7 +21,7 @@ describe('lessonProbe', () => {
     requireBuilt();
     server = await serveSite(site);
     browser = await launchBrowser();
-    for (const program of programs) pages[program] = await openLesson(browser, server.origin, program);
+    for (const program of programs) pages[program] = await openLesson(browser, server, program);
   });
   after(async () => {
     await browser?.close();

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
 import { barValue, chartNow, chartOf } from './support/controls.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
 import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
@@ -33,7 +33,7 @@ describe('robustness', () => {
     requireBuilt();
     server = await serveSite(site);
     browser = await launchBrowser();
-    for (const program of programs) pages[program] = await openLesson(browser, server.origin, program, { hasTouch: true });
+    for (const program of programs) pages[program] = await openLesson(browser, server, program, { hasTouch: true });
   });
   after(async () => {
     await browser?.close();
@@ -77,12 +77,9 @@ describe('robustness', () => {
     for (const program of programs) {
       const page = pages[program];
       const before = await expectWorking(program, 'before the squeeze');
-      await page.setViewport({ width: 1, height: 1 });
-      await painted(page);
-      await page.setViewport({ width: 1, height: 1, deviceScaleFactor: 3 });
-      await painted(page);
-      await page.setViewport(chartSize);
-      await painted(page);
+      await resize(page, { width: 1, height: 1 });
+      await resize(page, { width: 1, height: 1, deviceScaleFactor: 3 });
+      await resize(page, chartSize);
       assert.ok((await chartNow(page)).equals(before), `${program}: the chart changed`);
       await expectWorking(program, 'after the squeeze');
     }
@@ -134,7 +131,7 @@ describe('robustness', () => {
       assert.deepEqual(page.problems, [], `${program} during the random events`);
       const chart = await expectWorking(program, 'after the random events');
       // The chart of a state is the same whatever came before it.
-      const fresh = await openLesson(browser, server.origin, program);
+      const fresh = await openLesson(browser, server, program);
       const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
       assert.ok(chart.equals(await chartOf(fresh, readFileSync(join(probeScripts, `${name}.txt`), 'utf8'))),
                 `${program}: after the random events the chart is not a fresh page's`);

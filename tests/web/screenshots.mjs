@@ -14,7 +14,7 @@ const server = await serveSite(site);
 const browser = await launchBrowser();
 try {
   for (const { program, script } of await typicalStates()) {
-    const page = await openLesson(browser, server.origin, program);
+    const page = await openLesson(browser, server, program);
     await probe(page, script);
     await page.evaluate(() => document.activeElement?.blur());
     await painted(page);

@@ -56,8 +56,10 @@ export async function launchBrowser({ language } = {}) {
   return browser;
 }
 
-// Opens <program>.html and waits for window.lessonReady. page.problems collects the faults above.
-export async function openLesson(browser, origin, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+// Opens <program>.html of a served site and waits for window.lessonReady. page.problems collects the
+// faults above.
+export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+  const { origin } = server;
   const page = await browser.newPage();
   page.problems = [];
   page.on('request', (request) => {
@@ -78,11 +80,19 @@ export async function openLesson(browser, origin, program, { deviceScaleFactor =
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
   if (browser.language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
+  page.hasTouch = hasTouch;
   await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
-  await page.goto(`${origin}/${program}.html`, { waitUntil: 'load' });
+  await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   await page.evaluate(() => window.lessonReady);
   await painted(page);
   return page;
+}
+
+// A new size or device pixel ratio of the browser's window. (Puppeteer reloads the page when the
+// viewport's touch setting changes: it is kept as the page was opened.)
+export async function resize(page, { width, height, deviceScaleFactor = 1 }) {
+  await page.setViewport({ width, height, deviceScaleFactor, hasTouch: page.hasTouch });
+  await painted(page);
 }
 
 // Resolves once the page has had two animation frames: whatever a change asked to repaint is painted.

@@ -1,6 +1,6 @@
 // The desktop's probe of a program, run on a script: what the page's probe must answer the same.
 import { execFile } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { repository } from './paths.mjs';
@@ -11,6 +11,7 @@ export function desktopProbePath(program) {
 
 // A runtime folder of its own, so that Qt has nothing to say on standard error beyond the probe's message.
 const runtime = mkdtempSync(join(tmpdir(), 'lessons-probe-'));
+process.on('exit', () => rmSync(runtime, { recursive: true, force: true }));
 
 // Resolves to { status, stdout, stderr }.
 export function runDesktopProbe(program, script) {

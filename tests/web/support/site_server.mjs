@@ -17,20 +17,24 @@ const types = {
   '.ico': 'image/x-icon',
 };
 
-// Resolves to { origin, requests, close() }; requests lists every path asked for, in order.
-export async function serveSite(root) {
+// Resolves to { origin, url(path), requests, close() }; requests lists every path asked for, in order.
+// folder: where on the server the site lies, as on a school's intranet ('/lessons/'); unknownTypes:
+// extensions the server has no type for, as an old server knows nothing of '.wasm'.
+export async function serveSite(root, { folder = '/', unknownTypes = [] } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     requests.push(path);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(normalize(root) + sep) || request.method !== 'GET') {
+    const inside = path.startsWith(folder) ? '/' + path.slice(folder.length) : null;
+    const file = inside && normalize(join(root, inside.endsWith('/') ? inside + 'index.html' : inside));
+    if (!file || !file.startsWith(normalize(root) + sep) || request.method !== 'GET') {
       response.writeHead(403).end();
       return;
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' }).end(body);
+      const type = unknownTypes.includes(extname(file)) ? undefined : types[extname(file)];
+      response.writeHead(200, { 'Content-Type': type ?? 'application/octet-stream' }).end(body);
     } catch {
       response.writeHead(404).end();
     }
@@ -40,8 +44,10 @@ export async function serveSite(root) {
     server.listen(0, '127.0.0.1', resolve);
   });
   server.unref();
+  const origin = `http://127.0.0.1:${server.address().port}`;
   return {
-    origin: `http://127.0.0.1:${server.address().port}`,
+    origin,
+    url: (path) => origin + folder + path,
     requests,
     close: () => new Promise((resolve) => server.close(resolve)),
   };

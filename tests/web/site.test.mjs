@@ -1,0 +1,54 @@
+// The site as a school would put it up: copied into a folder of any static web server, one that may
+// know nothing of WebAssembly, with no special headers. The index leads to the three lessons, each
+// page starts and answers its probe, and nothing is fetched from anywhere but the site itself.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openLesson, probe } from './support/browser.mjs';
+import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { serveSite } from './support/site_server.mjs';
+
+describe('the site on a plain web server', () => {
+  let browser;
+  before(async () => {
+    requireBuilt();
+    browser = await launchBrowser();
+  });
+  after(() => browser?.close());
+
+  test('is under 2 MB', () => {
+    const size = readdirSync(site, { recursive: true })
+      .map((name) => statSync(join(site, name)))
+      .filter((entry) => entry.isFile())
+      .reduce((sum, entry) => sum + entry.size, 0);
+    assert.ok(size < 2 * 1024 * 1024, `${size} bytes`);
+  });
+
+  for (const [where, options] of [['at the server\'s root', {}],
+                                  ['in a folder of an intranet server that knows no .wasm', { folder: '/maths/lessons/', unknownTypes: ['.wasm'] }]]) {
+    test(`${where}: the index links every lesson, and each starts and answers`, async () => {
+      const server = await serveSite(site, options);
+      try {
+        const index = await browser.newPage();
+        await index.goto(server.url(''), { waitUntil: 'load' });
+        const links = await index.$$eval('a[href]', (anchors) => anchors.map((anchor) => anchor.href));
+        await index.close();
+        for (const program of programs) {
+          assert.ok(links.includes(server.url(`${program}.html`)), `no link to ${program}.html in ${links.join(', ')}`);
+          const page = await openLesson(browser, server, program);
+          assert.equal(await page.title(), 'Form1');
+          const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
+          assert.equal(await probe(page, readFileSync(join(probeScripts, `${name}.txt`), 'utf8')),
+                       readFileSync(join(probeScripts, `${name}.expected`), 'utf8'), program);
+          assert.deepEqual(page.problems, [], program);
+          await page.close();
+        }
+        const outside = server.requests.filter((path) => !path.startsWith(options.folder ?? '/'));
+        assert.deepEqual(outside, [], 'requests outside the site\'s folder');
+      } finally {
+        await server.close();
+      }
+    });
+  }
+});
