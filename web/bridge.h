@@ -19,6 +19,8 @@ void lesson_request_paint();
 // Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts
 // (JSON: [{text, x, y, font, color, align}, ...] in CSS pixels) drawn over them by the browser.
 void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson);
+// A text's advance in a CSS font, as the browser measures it, CSS pixels.
+double lesson_text_width(const char* font, const char* text);
 // A failure the page shows the user; the form goes on where it can.
 void lesson_show_error(const char* message);
 // The form is built and its first frame is asked for.

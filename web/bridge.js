@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
     LessonPage.showChart(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                          JSON.parse(UTF8ToString(texts)));
   },
+  lesson_text_width: function (font, text) { return LessonPage.textWidth(UTF8ToString(font), UTF8ToString(text)); },
   lesson_show_error: function (message) { LessonPage.showError(UTF8ToString(message)); },
   lesson_started: function () { LessonPage.started(); },
 });

@@ -74,10 +74,12 @@ const LessonPage = (() => {
     if (part.accessibleDescription) element.setAttribute('aria-description', part.accessibleDescription);
   }
 
-  function font(spec) {
-    // A negative height is the characters' height in pixels; the fonts named are stood in for by
-    // their metric-compatible look-alikes where the machine has them.
-    return Math.abs(spec.height) + 'px ' + JSON.stringify(spec.family) + ', "Liberation Sans", Arial, Helvetica, sans-serif';
+  // The browser's measure of the chart's texts: a canvas of its own, never shown.
+  const measuring = document.createElement('canvas').getContext('2d');
+
+  function textWidth(font, text) {
+    measuring.font = font;
+    return measuring.measureText(text).width;
   }
 
   // ---- scroll bars ----
@@ -256,7 +258,7 @@ const LessonPage = (() => {
     element.maxLength = EDIT_MAX_LENGTH;
     element.spellcheck = false;
     element.autocomplete = 'off';
-    element.style.font = font(part.font);
+    element.style.font = part.font;
     element.setAttribute('aria-label', part.accessibleName);
     return {kind: 'edit', index, element};
   }
@@ -280,7 +282,7 @@ const LessonPage = (() => {
     place(element, part);
     element.className = 'label';
     element.textContent = part.caption;
-    element.style.font = font(part.font);
+    element.style.font = part.font;
     element.style.lineHeight = part.height + 'px';
     element.style.backgroundColor = part.color;
     if (part.accessibleName) element.setAttribute('aria-label', part.accessibleName);
@@ -297,7 +299,7 @@ const LessonPage = (() => {
     const plane = document.getElementById('Form1');
     plane.style.width = form.chart.width + 'px';
     plane.style.height = form.chart.height + 'px';
-    plane.style.font = font(form.font);
+    plane.style.font = form.font;
 
     chart = document.createElement('canvas');
     chart.id = 'Chart1';
@@ -375,8 +377,8 @@ const LessonPage = (() => {
     for (const text of texts) {
       context.font = text.font;
       context.fillStyle = text.color;
-      context.textAlign = text.align;
-      context.textBaseline = text.baseline;
+      context.textAlign = 'center';
+      context.textBaseline = 'alphabetic';
       context.fillText(text.text, text.x, text.y);
       const box = context.measureText(text.text);
       // The box every pixel of the text may touch, its antialiased edge included.
@@ -449,13 +451,20 @@ const LessonPage = (() => {
   window.lessonChartTexts = () => chartTexts.map((text) => Object.assign({}, text));
 
   return {
-    build, setBarPosition, setEditText, typeEditText, editText, setImageVisible, requestPaint, showChart,
-    showError, started: start,
+    build, setBarPosition, setEditText, typeEditText, editText, setImageVisible, textWidth,
+    requestPaint, showChart, showError, started: start,
   };
 })();
 
 // The module's settings, read by the module's own script when it loads after this one.
 var Module = {
+  // The form measures its fonts as it starts: the page's own font file must have loaded by then.
+  preRun: [() => {
+    if (!document.fonts || !document.fonts.load) return;
+    Module.addRunDependency('fonts');
+    const done = () => Module.removeRunDependency('fonts');
+    document.fonts.load('11px "Lesson Sans"').then(done, done);
+  }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onAbort: (what) => LessonPage.showError('The lesson stopped: ' + what),

@@ -14,9 +14,7 @@
 namespace web {
 namespace {
 
-void WriteFont(JsonWriter& json, const form::FontSpec& font) {
-  json.BeginObject().Key("family").String(font.family).Key("height").Integer(font.height).EndObject();
-}
+void WriteFont(JsonWriter& json, const form::FontSpec& font) { json.String(CssFont(font)); }
 
 void WriteColor(JsonWriter& json, graph::Color color) {
   char text[8];
@@ -80,11 +78,16 @@ std::string DescriptionJson(const form::FormDescription& description) {
 }  // namespace
 
 Page::Page(const form::FormDescription& description, std::string_view program, FormOpener openForm)
-    : description_(description), program_(program), openForm_(std::move(openForm)), chart_(description.chart.seriesCount) {}
+    : description_(description),
+      program_(program),
+      openForm_(std::move(openForm)),
+      chart_(description.chart.seriesCount),
+      kinds_(graph::SeriesKinds(description.chart.seriesCount)) {}
 
 void Page::Start() {
   try {
     lesson_build(DescriptionJson(description_).c_str());
+    fonts_ = MeasureChartFonts(description_.chart);
     BuildControls();
     Reopen();
   } catch (const std::exception& error) {
@@ -168,8 +171,10 @@ void Page::Click(int part) {
 
 void Page::Paint(double devicePixelRatio) {
   chart_.Painted();
-  const ChartPicture picture = PaintChart(description_.chart, chart_.Series(), devicePixelRatio, frame_);
-  lesson_show_chart(frame_.data(), picture.width, picture.height, picture.textsJson.c_str());
+  const ChartFrame picture =
+      PaintChartFrame(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio, frame_);
+  lesson_show_chart(reinterpret_cast<const std::uint8_t*>(frame_.data()), picture.width, picture.height,
+                    picture.textsJson.c_str());
 }
 
 int Page::Probe(std::string_view script, std::string& text) {

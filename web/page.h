@@ -12,7 +12,10 @@
 #include "form/probe.h"
 #include "form/window.h"
 #include "graph/series_store.h"
+#include "graph/series_table.h"
+#include "raster/pixel_buffer.h"
 #include "web/chart.h"
+#include "web/chart_picture.h"
 
 namespace web {
 
@@ -59,7 +62,9 @@ class Page final : public form::Window {
   std::vector<std::unique_ptr<form::Control>> controls_;  // by part index; null for a label
   std::vector<form::ProbeField> state_;
   std::string decimalSeparator_ = ".";
-  std::vector<std::uint8_t> frame_;  // RGBA, kept from frame to frame
+  std::vector<graph::SeriesKind> kinds_;
+  ChartFonts fonts_;                 // measured once the page has its fonts
+  std::vector<raster::Pixel> frame_;  // kept from frame to frame
 };
 
 }  // namespace web
