@@ -4,12 +4,13 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, probe } from './support/browser.mjs';
 import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
-describe('the site on a plain web server', () => {
+describe('the site as a school puts it up', () => {
   let browser;
   before(async () => {
     requireBuilt();
@@ -23,6 +24,25 @@ describe('the site on a plain web server', () => {
       .filter((entry) => entry.isFile())
       .reduce((sum, entry) => sum + entry.size, 0);
     assert.ok(size < 2 * 1024 * 1024, `${size} bytes`);
+  });
+
+  // A teacher who opens the file from the disk gets a page that cannot load its WebAssembly: it must
+  // say so, not stay blank.
+  test('opened from the disk, a lesson says that it did not start', async () => {
+    const page = await browser.newPage();
+    try {
+      await page.goto(pathToFileURL(join(site, 'tangentlab.html')).href, { waitUntil: 'load' });
+      const outcome = await page.evaluate(() => Promise.race([
+        window.lessonReady.then(() => 'started', () => 'refused'),
+        new Promise((resolve) => setTimeout(() => resolve('nothing within 10 s'), 10000)),
+      ]));
+      const shown = await page.evaluate(() => window.lessonError);
+      assert.equal(outcome, 'refused', `lessonReady: ${outcome}; lessonError: ${shown}`);
+      assert.ok(typeof shown === 'string' && shown.length > 0, 'no reason shown on the page');
+      assert.ok(await page.evaluate((text) => document.body.innerText.includes(text), shown), `"${shown}" is not on the page`);
+    } finally {
+      await page.close();
+    }
   });
 
   for (const [where, options] of [['at the server\'s root', {}],
