@@ -7,6 +7,9 @@
 // performance.now() is coarse in a page that is not cross-origin isolated, and the site needs no
 // special headers, so the browser's figure is the main thread's busy time as Chromium itself counts
 // it (the DevTools protocol's TaskDuration), over many steps, less the same loop without the key.
+// The handler alone is timed too, on both sides, to show where a step's time goes: on the desktop by
+// forms_bench, in the page by one probe script of many moves, whose whole run performance.now() times
+// well enough.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -30,17 +33,18 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // 3142 points; the b bar between 9 and 10 (a whole redraw of the parabola), or the x0 bar between
 // 1.25 and 1.3, whose arcs are 3142 and 2797 points.
 const moves = [
-  { name: 'coefficient move (b 9 <-> 10)', desktop: 'BM_TangentlabCoefficientMove/EventToFrame', bar: 2,
+  { name: 'coefficient move (b 9 <-> 10)', desktop: 'BM_TangentlabCoefficientMove', bar: 2, positions: [10, 9],
     state: 'bar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n', arc: 3142 },
-  { name: 'heaviest x0 move (1.25 <-> 1.3)', desktop: 'BM_TangentlabX0Move/EventToFrame', bar: 4,
+  { name: 'heaviest x0 move (1.25 <-> 1.3)', desktop: 'BM_TangentlabX0Move', bar: 4, positions: [26, 25],
     state: 'bar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n', arc: 3142 },
 ];
+const parts = ['EventToFrame', 'Handler'];
 
 async function desktopMedians() {
   const folder = await mkdtemp(join(tmpdir(), 'lessons-bench-'));
   const out = join(folder, 'forms.json');
   await promisify(execFile)(formsBench, [
-    `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/real_time$`,
+    `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/(${parts.join('|')})/real_time$`,
     '--benchmark_repetitions=15', '--benchmark_report_aggregates_only=true',
     `--benchmark_out=${out}`, '--benchmark_out_format=json',
   ], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, maxBuffer: 16 << 20 });
@@ -89,7 +93,21 @@ async function browserMedians() {
         const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
         perStep.push(withKey - harness);
       }
-      medians[move.desktop] = median(perStep) * 1000;
+      medians[`${move.desktop}/EventToFrame`] = median(perStep) * 1000;
+      // The handler alone: a script of many moves between the two positions, timed whole in the page.
+      const script = `PROGRAM tangentlab\n${move.state}`;
+      const many = Array.from({ length: 200 }, (_, i) => `bar ${move.bar} ${move.positions[i % 2]}\n`).join('');
+      const handler = [];
+      const timed = (text) => page.evaluate(async (script) => {
+        const start = performance.now();
+        await window.lessonProbe(script);
+        return performance.now() - start;
+      }, text);
+      for (let round = 0; round < rounds; ++round) {
+        // Less the same script without the moves: the start, the state and the frame the probe waits for.
+        handler.push(((await timed(script + many)) - (await timed(script))) / 200);
+      }
+      medians[`${move.desktop}/Handler`] = median(handler) * 1000;
     }
     if (page.problems.length) throw new Error(page.problems.join('\n'));
     return medians;
@@ -101,11 +119,16 @@ async function browserMedians() {
 
 const desktop = await desktopMedians();
 const web = await browserMedians();
-console.log(`\ntangentlab, one bar step from the input event to the painted frame (medians of this run)`);
-console.log(`${'move'.padEnd(36)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
-for (const move of moves) {
-  const ratio = web[move.desktop] / desktop[move.desktop];
-  console.log(`${move.name.padEnd(36)} ${desktop[move.desktop].toFixed(1).padStart(11)} ${web[move.desktop].toFixed(1).padStart(11)} ${ratio.toFixed(2).padStart(16)} ${'5'.padStart(7)}`);
+console.log(`\ntangentlab, one bar step (medians of this run)`);
+console.log(`${'move'.padEnd(48)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
+for (const part of parts) {
+  for (const move of moves) {
+    const name = `${move.desktop}/${part}`;
+    const label = `${move.name}, ${part === 'Handler' ? 'handler alone' : 'event to frame'}`;
+    console.log(`${label.padEnd(48)} ${desktop[name].toFixed(1).padStart(11)} ${web[name].toFixed(1).padStart(11)} ` +
+                `${(web[name] / desktop[name]).toFixed(2).padStart(16)} ${(part === 'Handler' ? '' : '5').padStart(7)}`);
+  }
 }
-console.log(`desktop: forms_bench offscreen, 15 repetitions; browser: main-thread task time in headless Chromium, ` +
-            `${rounds} rounds of ${stepsPerRound} steps less the same rounds without the key`);
+console.log(`desktop: forms_bench offscreen, 15 repetitions; browser, event to frame: main-thread task time in ` +
+            `headless Chromium, ${rounds} rounds of ${stepsPerRound} key steps less the same rounds without the key; ` +
+            `handler alone: ${rounds} probe scripts of 200 moves`);
