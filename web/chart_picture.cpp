@@ -82,8 +82,9 @@ ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
 ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts& fonts,
                            std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                            double devicePixelRatio, std::vector<raster::Pixel>& frame) {
-  // A ratio the browser should never give still paints a frame of sensible size.
-  const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+  // Held to what screens have, so that a page zoomed far in still fits a phone's memory (beyond 4 the
+  // browser enlarges the frame); a ratio the browser should never give still paints a sensible frame.
+  const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 4.0) : 1.0;
   ChartFrame picture;
   picture.width = static_cast<int>(std::lround(kChartWidth * ratio));
   picture.height = static_cast<int>(std::lround(kChartHeight * ratio));

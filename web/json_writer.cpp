@@ -9,31 +9,23 @@ void JsonWriter::Separate() {
   needsComma_ = true;
 }
 
-JsonWriter& JsonWriter::BeginObject() {
+JsonWriter& JsonWriter::Open(char bracket) {
   Separate();
-  text_ += '{';
+  text_ += bracket;
   needsComma_ = false;
   return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
-  text_ += '}';
+JsonWriter& JsonWriter::Close(char bracket) {
+  text_ += bracket;
   needsComma_ = true;
   return *this;
 }
 
-JsonWriter& JsonWriter::BeginArray() {
-  Separate();
-  text_ += '[';
-  needsComma_ = false;
-  return *this;
-}
-
-JsonWriter& JsonWriter::EndArray() {
-  text_ += ']';
-  needsComma_ = true;
-  return *this;
-}
+JsonWriter& JsonWriter::BeginObject() { return Open('{'); }
+JsonWriter& JsonWriter::EndObject() { return Close('}'); }
+JsonWriter& JsonWriter::BeginArray() { return Open('['); }
+JsonWriter& JsonWriter::EndArray() { return Close(']'); }
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
   String(key);

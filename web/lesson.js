@@ -65,13 +65,17 @@ const LessonPage = (() => {
     }
   }
 
-  function place(element, part) {
+  // A part's element at its stored place, with the description the screen readers give it.
+  function partElement(tag, className, part) {
+    const element = document.createElement(tag);
     element.id = part.name;
+    element.className = className;
     element.style.left = part.left + 'px';
     element.style.top = part.top + 'px';
     element.style.width = part.width + 'px';
     element.style.height = part.height + 'px';
     if (part.accessibleDescription) element.setAttribute('aria-description', part.accessibleDescription);
+    return element;
   }
 
   // The browser's measure of the chart's texts: a canvas of its own, never shown.
@@ -126,9 +130,7 @@ const LessonPage = (() => {
   }
 
   function buildScrollBar(part, index) {
-    const element = document.createElement('div');
-    place(element, part);
-    element.className = 'scrollbar';
+    const element = partElement('div', 'scrollbar', part);
     element.tabIndex = 0;
     element.hidden = !part.visible;
     element.setAttribute('role', 'scrollbar');
@@ -173,7 +175,7 @@ const LessonPage = (() => {
     });
 
     element.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || bar.pointer !== null) return;
+      if ((event.button !== 0 && event.button !== 1) || bar.pointer !== null) return;
       event.preventDefault();
       element.focus({preventScroll: true});
       bar.pointer = event.pointerId;
@@ -185,7 +187,14 @@ const LessonPage = (() => {
       bar.lastX = event.clientX;
       bar.lastY = event.clientY;
       const target = event.target;
-      if (target === thumb) {
+      if (event.button === 1 && (target === track || target === thumb)) {
+        // The middle button puts the thumb's middle under the pointer and drags it from there, as the
+        // desktop style does.
+        bar.drag = {grab: THUMB_WIDTH / 2};
+        request(bar, positionAt(bar, trackX(bar, event) - bar.drag.grab));
+      } else if (event.button !== 0) {
+        return;
+      } else if (target === thumb) {
         bar.drag = {grab: trackX(bar, event) - sliderOffset(bar, bar.position)};
       } else if (target === left || target === right) {
         const arrow = target;
@@ -223,6 +232,10 @@ const LessonPage = (() => {
     element.addEventListener('pointercancel', release);
     element.addEventListener('lostpointercapture', release);
     element.addEventListener('contextmenu', (event) => event.preventDefault());
+    // No autoscroll or paste from the middle button: it drags the thumb.
+    element.addEventListener('mousedown', (event) => {
+      if (event.button === 1) event.preventDefault();
+    });
     return bar;
   }
 
@@ -239,10 +252,8 @@ const LessonPage = (() => {
   // ---- the other controls ----
 
   function buildButton(part, index) {
-    const element = document.createElement('button');
-    place(element, part);
+    const element = partElement('button', 'button', part);
     element.type = 'button';
-    element.className = 'button';
     element.textContent = part.caption;
     if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
     // A click by pointer, by Space or by Enter: the browser turns each into one click.
@@ -251,10 +262,8 @@ const LessonPage = (() => {
   }
 
   function buildEdit(part, index) {
-    const element = document.createElement('input');
-    place(element, part);
+    const element = partElement('input', 'edit', part);
     element.type = 'text';
-    element.className = 'edit';
     element.maxLength = EDIT_MAX_LENGTH;
     element.spellcheck = false;
     element.autocomplete = 'off';
@@ -264,9 +273,7 @@ const LessonPage = (() => {
   }
 
   function buildImage(part, index) {
-    const element = document.createElement('img');
-    place(element, part);
-    element.className = 'image';
+    const element = partElement('img', 'image', part);
     element.src = part.picture;
     const dot = part.picture.lastIndexOf('.');
     const sharper = part.picture.slice(0, dot) + '@2x' + part.picture.slice(dot);
@@ -278,14 +285,11 @@ const LessonPage = (() => {
   }
 
   function buildLabel(part, index) {
-    const element = document.createElement('div');
-    place(element, part);
-    element.className = 'label';
+    const element = partElement('div', 'label', part);
     element.textContent = part.caption;
     element.style.font = part.font;
     element.style.lineHeight = part.height + 'px';
     element.style.backgroundColor = part.color;
-    if (part.accessibleName) element.setAttribute('aria-label', part.accessibleName);
     return {kind: 'label', index, element};
   }
 
@@ -315,9 +319,11 @@ const LessonPage = (() => {
     form.parts.forEach((part, index) => {
       parts[index] = builders[part.kind](part, index);
     });
-    // The document order is the tab order: tab stops by their number, then what takes no focus.
+    // What takes no focus first: the label and the pictures lie on the chart's surface, under the
+    // controls, as on the desktop (the slope box covers the end of its caption). Then the tab stops by
+    // their number, so that the document order is the tab order.
     const order = form.parts.map((part, index) => index);
-    const rank = (index) => (form.parts[index].tabOrder < 0 ? Infinity : form.parts[index].tabOrder);
+    const rank = (index) => form.parts[index].tabOrder;
     order.sort((l, r) => rank(l) - rank(r) || l - r);
     for (const index of order) plane.appendChild(parts[index].element);
 

@@ -1,6 +1,6 @@
 #pragma once
-// A program's TForm1 on its page: the page built from the program's description, the form opened over
-// it (afresh whenever a probe script starts), and the page's script pointed at it.
+// A program's TForm1 on its page: the page built from the program's description, and the form opened
+// over it afresh whenever the page starts or a probe script begins.
 #include <optional>
 #include <string_view>
 
@@ -11,17 +11,31 @@
 namespace web {
 
 template <class TForm>
+class ProgramPage {
+ public:
+  explicit ProgramPage(std::string_view program)
+      : page_(TForm::Description(), program, [this](Page& fresh) {
+          form_.reset();
+          form_.emplace(fresh);
+          fresh.Bind(form_->Handlers());
+          return form::ProbeFields(form_->State());
+        }) {}
+
+  Page& GetPage() { return page_; }
+  const TForm& Form() const { return *form_; }
+
+ private:
+  Page page_;
+  std::optional<TForm> form_;  // destroyed before the page whose controls it holds
+};
+
+// A page's whole main: the page lives on after main returns, and the browser's events drive it.
+template <class TForm>
 int RunPage(std::string_view program) {
-  static std::optional<TForm> opened;
-  static Page page(TForm::Description(), program, [](Page& fresh) {
-    opened.reset();
-    opened.emplace(fresh);
-    fresh.Bind(opened->Handlers());
-    return form::ProbeFields(opened->State());
-  });
-  ExportPage(page);
-  page.Start();
-  return 0;  // the page lives on after main: the browser's events drive it
+  static ProgramPage<TForm> lesson(program);
+  ExportPage(lesson.GetPage());
+  lesson.GetPage().Start();
+  return 0;
 }
 
 }  // namespace web

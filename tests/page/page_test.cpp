@@ -1,0 +1,185 @@
+// The web page's form without a browser, over a recording stand-in for the page's script: a probe's
+// PROGRAM line puts the page back in its start state, the dump keeps its decimal point whatever the
+// user's, a bar runs its handler only on a change, what fails is shown on the page, and frames come
+// at the device pixel ratio asked for.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "recording_bridge.h"
+#include "secantlab/form.h"
+#include "slopeplot/form.h"
+#include "tangentlab/form.h"
+#include "web/program_page.h"
+
+namespace {
+
+using page_test::ResetScript;
+using page_test::TheScript;
+
+int PartIndex(const form::FormDescription& description, std::string_view name) {
+  for (std::size_t i = 0; i < description.parts.size(); ++i) {
+    if (description.parts[i].name == name) return static_cast<int>(i);
+  }
+  throw std::logic_error("no part " + std::string(name));
+}
+
+// A page started as the browser starts it, with a fresh script.
+template <class TForm>
+struct StartedPage {
+  explicit StartedPage(std::string_view program) : lesson(program) {
+    ResetScript();
+    lesson.GetPage().Start();
+  }
+  web::Page& Page() { return lesson.GetPage(); }
+  std::string Probe(const std::string& script) {
+    std::string text;
+    EXPECT_EQ(Page().Probe(script, text), 0) << text;
+    return text;
+  }
+  web::ProgramPage<TForm> lesson;
+};
+
+template <class TForm>
+void ExpectProgramLineRestarts(std::string_view program, const std::string& moves) {
+  const std::string start = "PROGRAM " + std::string(program) + "\n";
+  StartedPage<TForm> fresh(program);
+  const std::string freshDump = fresh.Probe(start + "dump\n");
+  const std::string freshMoved = fresh.Probe(start + moves + "dump\n");
+
+  StartedPage<TForm> used(program);
+  used.Probe(start + moves);
+  EXPECT_EQ(used.Probe(start + "dump\n"), freshDump) << program;
+  for (const auto& [part, position] : TheScript().barPositions) EXPECT_EQ(position, 0) << program << " part " << part;
+  for (const auto& [part, text] : TheScript().editTexts) EXPECT_EQ(text, "") << program << " part " << part;
+  for (const auto& [part, visible] : TheScript().imagesVisible) EXPECT_FALSE(visible) << program << " part " << part;
+  // The handlers are bound to the fresh form: the same moves give the same figures again.
+  EXPECT_EQ(used.Probe(start + moves + "dump\n"), freshMoved) << program;
+}
+
+TEST(PageProbe, AProgramLinePutsThePageBackInItsStartState) {
+  ExpectProgramLineRestarts<tangentlab::TForm1>("tangentlab", "bar 1 5\nbar 2 -2\nbar 4 20\ntype hello\n");
+  ExpectProgramLineRestarts<secantlab::TForm1>("secantlab", "bar 2 1\nbar 4 -60\nbar 5 80\nclick 1\nclick 2\n");
+  ExpectProgramLineRestarts<slopeplot::TForm1>("slopeplot", "bar 2 2\nbar 3 -3\n");
+}
+
+TEST(PageProbe, TheDumpHasAPointAndTheUserKeepsTheirSeparator) {
+  StartedPage<tangentlab::TForm1> page("tangentlab");
+  page.Page().SetDecimalSeparator(",");
+  const std::string dump = page.Probe("PROGRAM tangentlab\nbar 1 5\nbar 4 5\ndump\n");  // slope 2 * 1 * 0.25
+  EXPECT_NE(dump.find("edit \"0.5\"\n"), std::string::npos) << dump;
+  const int x0Bar = PartIndex(tangentlab::TForm1::Description(), "ScrollBar4");
+  page.Page().RequestPosition(x0Bar, 6);  // slope 2 * 1 * 0.3
+  EXPECT_EQ(TheScript().editTexts[PartIndex(tangentlab::TForm1::Description(), "Edit1")], "0,6");
+}
+
+TEST(PageProbe, ABadScriptGivesTheDesktopProbesMessage) {
+  StartedPage<slopeplot::TForm1> page("slopeplot");
+  std::string text;
+  EXPECT_EQ(page.Page().Probe("PROGRAM slopeplot\nbar 1 1\n", text), 2);
+  EXPECT_EQ(text, "line 2: no ScrollBar1: bar 1 1");
+}
+
+// A user's request for a position: held within Min..Max, and only a change moves the element and runs
+// the handler.
+TEST(PageInput, OnlyAChangeOfPositionRunsTheHandler) {
+  StartedPage<slopeplot::TForm1> page("slopeplot");
+  const int bar = PartIndex(slopeplot::TForm1::Description(), "ScrollBar2");
+  struct Step {
+    int requested;
+    int position;
+    bool changes;
+  };
+  const Step steps[] = {{11, 10, true}, {10, 10, false}, {-12, -10, true}, {-10, -10, false}, {0, 0, true}};
+  for (const Step& step : steps) {
+    const int updates = TheScript().barUpdates;
+    const double x0 = page.lesson.Form().State().x0;
+    page.Page().RequestPosition(bar, step.requested);
+    EXPECT_EQ(TheScript().barPositions[bar], step.position) << "request " << step.requested;
+    EXPECT_EQ(page.lesson.Form().State().b, step.position) << "request " << step.requested;
+    EXPECT_EQ(TheScript().barUpdates - updates, step.changes ? 1 : 0) << "request " << step.requested;
+    if (!step.changes) {
+      EXPECT_EQ(page.lesson.Form().State().x0, x0) << "no redraw ran for " << step.requested;
+    }
+  }
+  page.Page().RequestPosition(99, 1);  // no such part: nothing happens
+  page.Page().Click(bar);              // not a button: nothing happens
+  EXPECT_TRUE(TheScript().errors.empty());
+}
+
+// A form of its own for the failures: one bar, whose handler fails at position 2.
+constexpr std::array kFailingParts{
+    form::PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, form::ScrollBarPart{-3, 3, true, "ScrollBar1Change"}, {}},
+};
+constexpr form::FormDescription kFailingBlank{.unit = "FailingBlank", .caption = "Form1", .storedBounds = {0, 0, 696, 480},
+                                              .horzScrollPosition = 0, .font = {"MS Sans Serif", -11},
+                                              .chart = {1, "", {"Arial", -11}, {}}, .parts = kFailingParts};
+constexpr std::array kMisspeltParts{
+    form::PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, form::ScrollBarPart{-3, 3, true, "ScrollBar1Chnage"}, {}},
+};
+constexpr form::FormDescription kMisspeltBlank{.unit = "MisspeltBlank", .caption = "Form1", .storedBounds = {0, 0, 696, 480},
+                                               .horzScrollPosition = 0, .font = {"MS Sans Serif", -11},
+                                               .chart = {1, "", {"Arial", -11}, {}}, .parts = kMisspeltParts};
+
+template <const form::FormDescription& description>
+class FailingForm {
+ public:
+  static const form::FormDescription& Description() { return description; }
+  explicit FailingForm(form::Window& window) : bar_(window.Part<form::ScrollBar>("ScrollBar1")) {}
+  std::vector<form::NamedHandler> Handlers() {
+    return form::HandlersOf(this, std::array{form::HandlerEntry<FailingForm>{"ScrollBar1Change", &FailingForm::ScrollBar1Change}});
+  }
+  void ScrollBar1Change(form::Control*) {
+    if (bar_.Position() == 2) throw std::runtime_error("the handler failed");
+    ++runs;
+  }
+  const graph::LineState& State() const { return state_; }
+  int runs = 0;
+
+ private:
+  form::ScrollBar& bar_;
+  graph::LineState state_;
+};
+
+TEST(PageErrors, AFailingHandlerIsShownAndThePageGoesOn) {
+  StartedPage<FailingForm<kFailingBlank>> page("failing");
+  ASSERT_TRUE(TheScript().started);
+  for (int position : {1, 2, 3}) page.Page().RequestPosition(0, position);
+  EXPECT_EQ(TheScript().errors, std::vector<std::string>{"the handler failed"});
+  EXPECT_EQ(page.lesson.Form().runs, 2);
+  EXPECT_EQ(TheScript().barPositions[0], 3);
+}
+
+TEST(PageErrors, AFormThatCannotOpenSaysWhyAndNeverStarts) {
+  StartedPage<FailingForm<kMisspeltBlank>> page("misspelt");
+  EXPECT_FALSE(TheScript().started);
+  ASSERT_EQ(TheScript().errors.size(), 1u);
+  EXPECT_EQ(TheScript().errors[0].rfind("cannot start: MisspeltBlank: ScrollBar1.OnChange names the handler "
+                                        "ScrollBar1Chnage",
+                                        0),
+            0u)
+      << TheScript().errors[0];
+}
+
+TEST(PageFrames, AFrameIsTheChartAtTheRatioAskedForWithItsTexts) {
+  StartedPage<tangentlab::TForm1> page("tangentlab");
+  struct Case {
+    double ratio;
+    int width, height;
+  };
+  const Case cases[] = {{1, 1025, 713}, {2, 2050, 1426}, {1.5, 1538, 1070}, {0, 256, 178}, {1e9, 4100, 2852}};
+  for (const Case& c : cases) {
+    page.Page().Paint(c.ratio);
+    EXPECT_EQ(TheScript().frameWidth, c.width) << "ratio " << c.ratio;
+    EXPECT_EQ(TheScript().frameHeight, c.height) << "ratio " << c.ratio;
+    EXPECT_NE(TheScript().frameTexts.find("\"text\":\"TChart\""), std::string::npos) << TheScript().frameTexts;
+  }
+  page.Probe("PROGRAM tangentlab\nbar 1 5\nbar 4 20\n");
+  page.Page().Paint(1);
+  EXPECT_NE(TheScript().frameTexts.find("\"text\":\"x0\""), std::string::npos) << TheScript().frameTexts;
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "recording_bridge.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "web/bridge.h"
+
+namespace page_test {
+
+Script& TheScript() {
+  static Script script;
+  return script;
+}
+
+Script& ResetScript() { return TheScript() = Script{}; }
+
+}  // namespace page_test
+
+using page_test::TheScript;
+
+extern "C" {
+
+void lesson_build(const char*) { TheScript().built = true; }
+void lesson_set_bar_position(int part, int position) {
+  TheScript().barPositions[part] = position;
+  ++TheScript().barUpdates;
+}
+void lesson_set_edit_text(int part, const char* text) { TheScript().editTexts[part] = text; }
+void lesson_type_edit_text(int part, const char* text) { TheScript().editTexts[part] = text; }
+char* lesson_edit_text(int part) { return strdup(TheScript().editTexts[part].c_str()); }
+void lesson_set_image_visible(int part, int visible) { TheScript().imagesVisible[part] = visible != 0; }
+void lesson_request_paint() { ++TheScript().paintRequests; }
+void lesson_show_chart(const std::uint8_t*, int width, int height, const char* texts) {
+  TheScript().frameWidth = width;
+  TheScript().frameHeight = height;
+  TheScript().frameTexts = texts;
+}
+// Each label's advance as the stand-in font gives it at 11 pixels.
+double lesson_text_width(const char*, const char* text) { return 5.5 * static_cast<double>(std::strlen(text)); }
+void lesson_show_error(const char* message) { TheScript().errors.emplace_back(message); }
+void lesson_started() { TheScript().started = true; }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the page told its script, as a test reads it back: the stand-in for web/bridge.js.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace page_test {
+
+struct Script {
+  bool built = false;
+  bool started = false;
+  std::map<int, int> barPositions;      // by part index
+  std::map<int, std::string> editTexts;
+  std::map<int, bool> imagesVisible;
+  int barUpdates = 0;                   // calls that moved a bar's element
+  int paintRequests = 0;
+  std::vector<std::string> errors;
+  int frameWidth = 0;
+  int frameHeight = 0;
+  std::string frameTexts;
+};
+
+// Forgets everything, for a fresh page.
+Script& ResetScript();
+Script& TheScript();
+
+}  // namespace page_test
