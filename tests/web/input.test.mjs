@@ -52,8 +52,8 @@ describe('real input', () => {
   });
 
   test('Tab visits every bar, button and box, and Shift+Tab goes back', async () => {
-    for (const [program, expected] of [['tangentlab', ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'Edit1']],
-                                       ['secantlab', ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'Button1', 'Button2']]]) {
+    for (const [program, expected, hidden] of [['tangentlab', ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'Edit1'], ['ScrollBar5']],
+                                               ['secantlab', ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'Button1', 'Button2'], []]]) {
       const page = pages[program];
       await fresh(page, program);
       const order = [];
@@ -64,6 +64,7 @@ describe('real input', () => {
         order.push(id);
       }
       for (const id of expected) assert.ok(order.includes(id), `${program}: Tab never reached ${id} (${order.join(', ')})`);
+      for (const id of hidden) assert.ok(!order.includes(id), `${program}: Tab reached the hidden ${id}`);
       await page.focus(`#${order[2]}`);
       await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
@@ -169,6 +170,26 @@ describe('real input', () => {
       await page.keyboard.press(key);
       await painted(page);
       assert.deepEqual(await shown(), [true, false], `after ${key}`);
+    }
+  });
+
+  // What a screen reader is told: each bar's name, description and range as on the desktop, its value
+  // as it moves; the buttons and the box by name; nothing of the bar that tangentlab hides.
+  test('assistive technology sees every control with its name, description and range', async () => {
+    const ranges = { ScrollBar1: [-20, 20], ScrollBar2: [-10, 10], ScrollBar3: [-10, 10], ScrollBar4: [-200, 200], ScrollBar5: [-200, 200] };
+    for (const [program, bars, others] of [['tangentlab', [1, 2, 3, 4], [['textbox', 1]]],
+                                           ['secantlab', [2, 3, 4, 5], [['button', 2]]]]) {
+      const page = pages[program];
+      await fresh(page, program, `bar ${bars[0]} 1\n`);
+      const nodes = (await page.accessibility.snapshot()).children ?? [];
+      const scrollbars = nodes.filter((node) => node.role === 'scrollbar');
+      assert.deepEqual(scrollbars.map((node) => [node.valuemin, node.valuemax]), bars.map((bar) => ranges[`ScrollBar${bar}`]), program);
+      assert.deepEqual(scrollbars.map((node) => node.value), bars.map((_, i) => (i === 0 ? 1 : 0)), `${program}: values`);
+      for (const [role, count] of others) assert.equal(nodes.filter((node) => node.role === role).length, count, `${program}: ${role}`);
+      for (const node of nodes.filter((n) => ['scrollbar', 'button', 'textbox', 'image'].includes(n.role))) {
+        assert.ok(node.name?.trim() && node.description?.trim(), `${program}: a ${node.role} without name or description`);
+      }
+      assert.equal(new Set(scrollbars.map((node) => node.name)).size, bars.length, `${program}: two bars share a name`);
     }
   });
 

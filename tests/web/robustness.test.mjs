@@ -2,13 +2,11 @@
 // pixel and back, hundreds of random keys, clicks, drags and taps. Afterwards each page still answers
 // its probe exactly as the desktop does, still paints the desktop's chart, and has shown no error.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
 import { barValue, chartNow, chartOf } from './support/controls.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
-import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 const megabyte = 'Steigung 2,5 = tg(a) \u00e4\u00f6\u00fc \u2211\u221a\u03c0 '.repeat(1 << 15).slice(0, 1 << 20);
@@ -44,9 +42,8 @@ describe('robustness', () => {
   // the probe paints it on a fresh start, and has shown no failure.
   async function expectWorking(program, why) {
     const page = pages[program];
-    const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
-    const script = readFileSync(join(probeScripts, `${name}.txt`), 'utf8');
-    assert.equal(await probe(page, script), readFileSync(join(probeScripts, `${name}.expected`), 'utf8'), `${program} ${why}`);
+    const { script, expected } = goldenScript(program);
+    assert.equal(await probe(page, script), expected, `${program} ${why}`);
     const chart = await chartNow(page);
     assert.ok(chart.some((byte, i) => i % 4 !== 3 && byte !== 0), `${program} ${why}: the chart is blank`);
     assert.equal(await page.evaluate(() => window.lessonError), null, `${program} ${why}`);
@@ -92,8 +89,16 @@ describe('robustness', () => {
       const pick = (list) => list[Math.floor(next() * list.length)];
       const anywhere = () => ({ x: Math.floor(next() * chartSize.width), y: Math.floor(next() * chartSize.height) });
       const bars = await page.$$eval('[role="scrollbar"]', (found) => found.map((bar) => bar.id));
-      // Most events go where the controls are, at the top left, the rest anywhere on the chart.
-      const nearControls = () => (next() < 0.7 ? { x: Math.floor(next() * 260), y: Math.floor(next() * 260) } : anywhere());
+      // Most events go on or just beside a control, the rest anywhere on the chart.
+      const boxes = await page.$$eval('[role="scrollbar"], button, input', (controls) => controls
+        .map((control) => control.getBoundingClientRect())
+        .filter((box) => box.width > 0)
+        .map(({ x, y, width, height }) => ({ x, y, width, height })));
+      const nearControls = () => {
+        if (next() < 0.2) return anywhere();
+        const box = pick(boxes);
+        return { x: box.x - 8 + next() * (box.width + 16), y: box.y - 8 + next() * (box.height + 16) };
+      };
       await probe(page, `PROGRAM ${program}\n`);
       for (let event = 0; event < 300; ++event) {
         const kind = next();
@@ -132,8 +137,7 @@ describe('robustness', () => {
       const chart = await expectWorking(program, 'after the random events');
       // The chart of a state is the same whatever came before it.
       const fresh = await openLesson(browser, server, program);
-      const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
-      assert.ok(chart.equals(await chartOf(fresh, readFileSync(join(probeScripts, `${name}.txt`), 'utf8'))),
+      assert.ok(chart.equals(await chartOf(fresh, goldenScript(program).script)),
                 `${program}: after the random events the chart is not a fresh page's`);
       await fresh.close();
     }

@@ -2,12 +2,12 @@
 // know nothing of WebAssembly, with no special headers. The index leads to the three lessons, each
 // page starts and answers its probe, and nothing is fetched from anywhere but the site itself.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, probe } from './support/browser.mjs';
-import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 describe('the site as a school puts it up', () => {
@@ -58,9 +58,8 @@ describe('the site as a school puts it up', () => {
           assert.ok(links.includes(server.url(`${program}.html`)), `no link to ${program}.html in ${links.join(', ')}`);
           const page = await openLesson(browser, server, program);
           assert.equal(await page.title(), 'Form1');
-          const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
-          assert.equal(await probe(page, readFileSync(join(probeScripts, `${name}.txt`), 'utf8')),
-                       readFileSync(join(probeScripts, `${name}.expected`), 'utf8'), program);
+          const { script, expected } = goldenScript(program);
+          assert.equal(await probe(page, script), expected, program);
           assert.deepEqual(page.problems, [], program);
           await page.close();
         }
