@@ -11,6 +11,8 @@ const LessonPage = (() => {
   // Holding an arrow or the track repeats its step, after a pause, as on the desktop.
   const REPEAT_DELAY_MS = 500;
   const REPEAT_INTERVAL_MS = 50;
+  // How far a wheel or a touchpad must turn, in pixels, for one step of a bar.
+  const WHEEL_STEP = 40;
   // What the desktop's edit box accepts of a text.
   const EDIT_MAX_LENGTH = 32767;
 
@@ -23,6 +25,7 @@ const LessonPage = (() => {
   let paintedRatio = 0;
   let framePainted = [];  // resolvers waiting for the next frame
 
+  window.lessonError = null;
   let resolveReady;
   let rejectReady;
   const ready = new Promise((resolve, reject) => {
@@ -31,14 +34,17 @@ const LessonPage = (() => {
   });
   ready.catch(() => {});  // a failed start is shown on the page; nobody need wait for it
 
+  // The first failure stays on the page: what follows from it would only hide its cause.
   function showError(message) {
+    if (window.lessonError !== null) return;
     window.lessonError = String(message);
     const banner = document.getElementById('lessonError');
     if (banner) {
       banner.textContent = window.lessonError;
       banner.hidden = false;
     }
-    if (!started) rejectReady(new Error(window.lessonError));
+    // Before the first frame, a failure is a start that failed (a settled promise ignores this).
+    rejectReady(new Error(window.lessonError));
   }
 
   // Calls into the module; whatever fails there is shown, never thrown at the browser's event loop.
@@ -156,7 +162,7 @@ const LessonPage = (() => {
       kind: 'scrollbar', index, element, track, thumb,
       min: part.min, max: part.max, position: 0,
       trackWidth: Math.max(0, part.width - 2 * ARROW_WIDTH),
-      repeat: 0, drag: null, pointer: null,
+      repeat: 0, drag: null, pointer: null, wheel: 0,
     };
     left.style.width = right.style.width = ARROW_WIDTH + 'px';
     track.style.left = ARROW_WIDTH + 'px';
@@ -231,6 +237,17 @@ const LessonPage = (() => {
     element.addEventListener('pointerup', release);
     element.addEventListener('pointercancel', release);
     element.addEventListener('lostpointercapture', release);
+    // The wheel over a bar moves it by 1, whatever the size of the turn, as on the desktop; a touchpad's
+    // small movements add up to a step first.
+    element.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const delta = Math.abs(event.deltaY) >= Math.abs(event.deltaX) ? event.deltaY : event.deltaX;
+      bar.wheel += event.deltaMode === 0 ? delta : delta * WHEEL_STEP;  // pixels, or lines and pages
+      if (Math.abs(bar.wheel) < WHEEL_STEP) return;
+      const step = Math.sign(bar.wheel);
+      bar.wheel = 0;
+      request(bar, bar.position + step);
+    }, {passive: false});
     element.addEventListener('contextmenu', (event) => event.preventDefault());
     // No autoscroll or paste from the middle button: it drags the thumb.
     element.addEventListener('mousedown', (event) => {
@@ -451,7 +468,6 @@ const LessonPage = (() => {
     showError('The lesson stopped: ' + (reason && reason.message ? reason.message : reason));
   });
 
-  window.lessonError = null;
   window.lessonReady = ready;
   window.lessonProbe = probe;
   window.lessonChartTexts = () => chartTexts.map((text) => Object.assign({}, text));
@@ -473,6 +489,11 @@ var Module = {
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  onAbort: (what) => LessonPage.showError('The lesson stopped: ' + what),
+  onAbort: (what) => {
+    const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
+    LessonPage.showError(/fetching of the wasm failed/.test(text)
+      ? 'The lesson could not load its program from the server: ' + text
+      : 'The lesson stopped: ' + text);
+  },
 };
 if (typeof WebAssembly !== 'object') LessonPage.showError('This browser cannot run the lessons: it has no WebAssembly.');

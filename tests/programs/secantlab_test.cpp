@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/secantlab/form.h"
+#include "secantlab/form.h"
 #include "scenario.h"
 
 namespace {

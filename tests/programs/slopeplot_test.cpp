@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "programs/slopeplot/form.h"
+#include "slopeplot/form.h"
 #include "scenario.h"
 
 namespace {

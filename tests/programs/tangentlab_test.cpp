@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/tangentlab/form.h"
+#include "tangentlab/form.h"
 #include "scenario.h"
 
 namespace {

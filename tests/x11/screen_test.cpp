@@ -15,9 +15,9 @@
 #include <iostream>
 #include <vector>
 
-#include "programs/secantlab/form.h"
-#include "programs/slopeplot/form.h"
-#include "programs/tangentlab/form.h"
+#include "secantlab/form.h"
+#include "slopeplot/form.h"
+#include "tangentlab/form.h"
 #include "qt_test_main.h"
 #include "window/application.h"
 #include "window/chart_painter.h"
