@@ -47,7 +47,11 @@ describe('the chart on the canvas', () => {
     await painted(page);
     const canvas = await canvasPixels(page);
     const texts = await chartTexts(page);
-    const { differing, first, difference } = comparePictures(canvas, await desktop(), textMask(texts, ratio, textMargin));
+    const mask = textMask(texts, ratio, textMargin);
+    // The texts' boxes hide little of the chart, or the comparison would prove little.
+    const hidden = mask.reduce((sum, [left, top, right, bottom]) => sum + (right - left) * (bottom - top), 0);
+    assert.ok(hidden < 0.01 * canvas.width * canvas.height, `${name}: the texts' boxes cover ${hidden} pixels`);
+    const { differing, first, difference } = comparePictures(canvas, await desktop(), mask);
     if (differing !== 0 && difference) {
       const stem = join(artifacts, `chart-${name}@${ratio}`);
       writePng(`${stem}-page.png`, canvas);
