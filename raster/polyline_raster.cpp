@@ -1,6 +1,11 @@
 #include "raster/polyline_raster.h"
 
+// SSE2 tests x and y of a point at once; elsewhere (arm64), or when LAB_PORTABLE_POLYLINE asks for it
+// so that x86-64 can test that form too, the same comparisons run one coordinate after the other.
+#if defined(__SSE2__) && !defined(LAB_PORTABLE_POLYLINE)
+#define LAB_POLYLINE_SSE2 1
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +53,7 @@ struct SurelyBeyond {
 // The positions where a point can go without anything happening: x in [xLow, xHigh), y in [yLow, yHigh).
 // Tested on x and y at once in the two lanes of an SSE2 register, the plane point mapped there as
 // PlaneMapping maps it: zeroY + y * -unitY is zeroY - y * unitY to the last bit.
+#if LAB_POLYLINE_SSE2
 class Quiet {
  public:
   Quiet(const PlaneMapping& map, double xLow, double xHigh, double yLow, double yHigh)
@@ -63,6 +69,22 @@ class Quiet {
  private:
   __m128d zero_, unit_, low_, high_;
 };
+#else
+// The same box, one coordinate after the other: the same roundings, so the same answers, NaN included.
+class Quiet {
+ public:
+  Quiet(const PlaneMapping& map, double xLow, double xHigh, double yLow, double yHigh)
+      : map_(map), xLow_(xLow), xHigh_(xHigh), yLow_(yLow), yHigh_(yHigh) {}
+  bool Holds(const graph::PlotPoint& point) const {
+    const DevicePoint at = map_(point.x, point.y);
+    return at.x >= xLow_ && at.x < xHigh_ && at.y >= yLow_ && at.y < yHigh_;
+  }
+
+ private:
+  PlaneMapping map_;
+  double xLow_, xHigh_, yLow_, yHigh_;
+};
+#endif
 static_assert(offsetof(graph::PlotPoint, y) == offsetof(graph::PlotPoint, x) + sizeof(double));
 
 // Why the shortcut is exact. Call Floor(x + bias) of a point inside the clip box its cell (bias as in

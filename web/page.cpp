@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "web/bridge.h"
@@ -181,15 +182,19 @@ int Page::Probe(std::string_view script, std::string& text) {
   std::istringstream in{std::string(script)};
   std::ostringstream out;
   std::ostringstream err;
-  // The dump is the desktop probe's to the letter, so its numbers take a point whatever the language.
-  const std::string usersSeparator = decimalSeparator_;
-  decimalSeparator_ = ".";
+  // The dump is the desktop probe's to the letter, so its numbers take a point whatever the language;
+  // the user's separator comes back however the script ends.
+  struct PointWhileProbing {
+    std::string& separator;
+    std::string users;
+    explicit PointWhileProbing(std::string& current) : separator(current), users(std::exchange(current, ".")) {}
+    ~PointWhileProbing() { separator = users; }
+  } point(decimalSeparator_);
   form::ProbeSubject subject{program_, this, state_, [this](form::ProbeSubject& fresh) {
                                Reopen();
                                fresh.state = state_;
                              }};
   const int status = form::RunProbe(subject, in, out, err);
-  decimalSeparator_ = usersSeparator;
   text = status == 0 ? out.str() : err.str();
   if (status != 0 && !text.empty() && text.back() == '\n') text.pop_back();
   return status;

@@ -5,6 +5,7 @@
 #   cmake -DPROBE=<probe> -DSCRIPT=<script> -DOUTPUT=<file> -DSTATUS=<n> -DSTDERR=<regex> -P probe_check.cmake
 #     the probe must end with status n, print nothing on standard output, and its standard error must
 #     match the regular expression.
+#   -DEMULATOR=<program> runs the probe through it (a cross-built probe under qemu).
 foreach(required PROBE SCRIPT OUTPUT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "probe_check: ${required} is not set")
@@ -12,7 +13,7 @@ foreach(required PROBE SCRIPT OUTPUT)
 endforeach()
 
 execute_process(
-  COMMAND "${PROBE}"
+  COMMAND ${EMULATOR} "${PROBE}"
   INPUT_FILE "${SCRIPT}"
   OUTPUT_FILE "${OUTPUT}"
   ERROR_VARIABLE errors
