@@ -19,10 +19,10 @@ describe('the site as a school puts it up', () => {
   after(() => browser?.close());
 
   test('is under 2 MB', () => {
-    const size = readdirSync(site, { recursive: true })
-      .map((name) => statSync(join(site, name)))
-      .filter((entry) => entry.isFile())
-      .reduce((sum, entry) => sum + entry.size, 0);
+    const sizeOf = (path) => (statSync(path).isDirectory()
+      ? readdirSync(path).reduce((sum, name) => sum + sizeOf(join(path, name)), 0)
+      : statSync(path).size);
+    const size = sizeOf(site);
     assert.ok(size < 2 * 1024 * 1024, `${size} bytes`);
   });
 
