@@ -59,17 +59,26 @@ async function desktopMedians() {
   return medians;
 }
 
-// Milliseconds of main-thread tasks per step of a loop, as Chromium counts them.
+// Milliseconds of main-thread time per step of a loop, as Chromium counts it: all its tasks, and of
+// them the script's (the handler and the paint in WebAssembly and the page's script) and the page's
+// style and layout.
+const counted = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
 async function mainThreadPerStep(page, session, steps, step) {
-  const busy = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const busy = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return counted.map((name) => metrics.find((metric) => metric.name === name).value);
+  };
   const start = await busy();
   for (let i = 0; i < steps; ++i) {
     await step(i);
     // The page paints in its next animation frame; a frame callback asked for after the key runs after it.
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
   }
-  return ((await busy()) - start) * 1000 / steps;
+  const end = await busy();
+  return end.map((value, i) => ((value - start[i]) * 1000) / steps);
 }
+
+const split = {};  // per move: the medians of counted, in milliseconds
 
 async function browserMedians() {
   const server = await serveSite(site);
@@ -87,13 +96,14 @@ async function browserMedians() {
       // Right then Left: b 9 -> 10 -> 9, or x0 position 25 -> 26 -> 25; every step a real change.
       const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
       await mainThreadPerStep(page, session, 10, key);  // warm-up
-      const perStep = [];
+      const perStep = counted.map(() => []);
       for (let round = 0; round < rounds; ++round) {
         const withKey = await mainThreadPerStep(page, session, stepsPerRound, key);
         const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
-        perStep.push(withKey - harness);
+        withKey.forEach((value, i) => perStep[i].push(value - harness[i]));
       }
-      medians[`${move.desktop}/EventToFrame`] = median(perStep) * 1000;
+      medians[`${move.desktop}/EventToFrame`] = median(perStep[0]) * 1000;
+      split[move.desktop] = perStep.map((values) => median(values));
       // The handler alone: a script of many moves between the two positions, timed whole in the page.
       const script = `PROGRAM tangentlab\n${move.state}`;
       const many = Array.from({ length: 200 }, (_, i) => `bar ${move.bar} ${move.positions[i % 2]}\n`).join('');
@@ -128,6 +138,11 @@ for (const part of parts) {
     console.log(`${label.padEnd(48)} ${desktop[name].toFixed(1).padStart(11)} ${web[name].toFixed(1).padStart(11)} ` +
                 `${(web[name] / desktop[name]).toFixed(2).padStart(16)} ${(part === 'Handler' ? '' : '5').padStart(7)}`);
   }
+}
+for (const move of moves) {
+  const [task, script, style, layout] = split[move.desktop];
+  console.log(`browser, ${move.name}: of ${task.toFixed(2)} ms, script ${script.toFixed(2)} ms, style ${style.toFixed(2)} ms, ` +
+              `layout ${layout.toFixed(2)} ms, the rest (input, paint, commit) ${(task - script - style - layout).toFixed(2)} ms`);
 }
 console.log(`desktop: forms_bench offscreen, 15 repetitions; browser, event to frame: main-thread task time in ` +
             `headless Chromium, ${rounds} rounds of ${stepsPerRound} key steps less the same rounds without the key; ` +
