@@ -94,6 +94,8 @@ const LessonPage = (() => {
 
   // ---- scroll bars ----
 
+  // Where the thumb stands for a position, in pixels from the track's start, and which position a thumb
+  // at an offset gives: both rounded to the nearest as the desktop style rounds them.
   function sliderOffset(bar, position) {
     const range = bar.max - bar.min;
     const span = bar.trackWidth - THUMB_WIDTH;
