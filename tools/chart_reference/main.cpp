@@ -1,8 +1,12 @@
-// The desktop's picture of a chart, for the browser tests to compare the web page's canvas with:
+// The desktop's picture of a chart and the places of its controls, for the browser tests to hold the
+// web page to:
 //
 //   chart_reference <program> <device pixel ratio> <picture.ppm>
 //       runs the probe script on standard input on the program's real form, offscreen, and writes the
 //       chart as the desktop paints it at that device pixel ratio;
+//   chart_reference --parts <program>
+//       runs the probe script on standard input likewise and prints each control on the chart, a line
+//       each: its name, x, y, width and height on the chart, and 1 if it is shown, 0 if hidden;
 //   chart_reference --typical <folder>
 //       for each state of the README's screenshots writes <program>.txt, the probe script that reaches
 //       it, and <program>@1.ppm and <program>@2.ppm, its chart at device pixel ratios 1 and 2.
@@ -28,22 +32,48 @@
 
 namespace {
 
+// What is asked of a form once the script has brought it to its state.
+struct Request {
+  qreal devicePixelRatio = 0;  // 0: the controls' places instead of the picture
+  QImage picture;
+  std::string parts;
+};
+
+void PrintParts(const window::Chart& chart, std::string& parts) {
+  for (const QWidget* part : chart.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (part->objectName().isEmpty()) continue;
+    const QRect place = part->geometry();
+    parts += part->objectName().toStdString() + ' ' + std::to_string(place.x()) + ' ' + std::to_string(place.y()) + ' ' +
+             std::to_string(place.width()) + ' ' + std::to_string(place.height()) + ' ' + (part->isHidden() ? "0" : "1") + '\n';
+  }
+}
+
 template <class MainForm>
-QImage Render(const char* program, const std::string& script, qreal devicePixelRatio) {
+bool Run(const char* program, const std::string& script, Request& request) {
   MainForm form;
   std::istringstream in(script);
-  std::ostringstream dump;  // the state is what the picture shows; the dump is not wanted here
+  std::ostringstream dump;  // the state is what is asked for; the dump is not wanted here
   form::ProbeSubject subject{program, &form, form::ProbeFields(form.State()), {}};
-  if (form::RunProbe(subject, in, dump, std::cerr) != 0) return {};
-  return form.Chart1().Render(devicePixelRatio);
+  if (form::RunProbe(subject, in, dump, std::cerr) != 0) return false;
+  if (request.devicePixelRatio > 0) {
+    request.picture = form.Chart1().Render(request.devicePixelRatio);
+  } else {
+    PrintParts(form.Chart1(), request.parts);
+  }
+  return true;
+}
+
+bool Run(const std::string& program, const std::string& script, Request& request) {
+  if (program == "tangentlab") return Run<window::ProgramWindow<tangentlab::TForm1>>("tangentlab", script, request);
+  if (program == "secantlab") return Run<window::ProgramWindow<secantlab::TForm1>>("secantlab", script, request);
+  if (program == "slopeplot") return Run<window::ProgramWindow<slopeplot::TForm1>>("slopeplot", script, request);
+  std::cerr << "no program " << program << '\n';
+  return false;
 }
 
 QImage Render(const std::string& program, const std::string& script, qreal devicePixelRatio) {
-  if (program == "tangentlab") return Render<window::ProgramWindow<tangentlab::TForm1>>("tangentlab", script, devicePixelRatio);
-  if (program == "secantlab") return Render<window::ProgramWindow<secantlab::TForm1>>("secantlab", script, devicePixelRatio);
-  if (program == "slopeplot") return Render<window::ProgramWindow<slopeplot::TForm1>>("slopeplot", script, devicePixelRatio);
-  std::cerr << "no program " << program << '\n';
-  return {};
+  Request request{devicePixelRatio, {}, {}};
+  return Run(program, script, request) ? request.picture : QImage();
 }
 
 std::string ProbeScript(const screenshots::TypicalState& state) {
@@ -83,9 +113,11 @@ int WriteTypicalStates(const QDir& folder) {
 
 int main(int argc, char** argv) {
   const bool typical = argc == 3 && std::string(argv[1]) == "--typical";
+  const bool parts = argc == 3 && std::string(argv[1]) == "--parts";
   const qreal ratio = argc == 4 ? std::atof(argv[2]) : 0;
-  if (!typical && !(argc == 4 && ratio >= 1 && ratio <= 4)) {
+  if (!typical && !parts && !(argc == 4 && ratio >= 1 && ratio <= 4)) {
     std::fprintf(stderr, "usage: chart_reference <program> <device pixel ratio> <picture.ppm> < script\n"
+                         "       chart_reference --parts <program> < script\n"
                          "       chart_reference --typical <folder>\n");
     return 2;
   }
@@ -95,5 +127,11 @@ int main(int argc, char** argv) {
   window::RegisterFontStandIns();
   if (typical) return WriteTypicalStates(QDir(QString::fromLocal8Bit(argv[2])));
   const std::string script(std::istreambuf_iterator<char>(std::cin), {});
+  if (parts) {
+    Request request;
+    if (!Run(argv[2], script, request)) return 1;
+    std::fputs(request.parts.c_str(), stdout);
+    return 0;
+  }
   return Save(Render(argv[1], script, ratio), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

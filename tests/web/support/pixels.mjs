@@ -49,6 +49,17 @@ export async function desktopChart(tool, program, script, ratio, file) {
   return readPpm(file);
 }
 
+// The desktop's controls on the chart of the state a probe script reaches: { name, x, y, width, height, shown }.
+export async function desktopParts(tool, program, script) {
+  const child = referenceTool(tool, ['--parts', program], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  child.child.stdin.end(script);
+  const { stdout } = await child;
+  return stdout.trim().split('\n').map((line) => {
+    const [name, x, y, width, height, shown] = line.split(' ');
+    return { name, x: Number(x), y: Number(y), width: Number(width), height: Number(height), shown: shown === '1' };
+  });
+}
+
 // Device-pixel rectangles [left, top, right, bottom) round each text, widened by margin CSS pixels on
 // every side for the antialiased edges of the glyphs.
 export function textMask(texts, ratio, margin) {
