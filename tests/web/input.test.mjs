@@ -6,7 +6,8 @@ import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
 import { barValue, centreOf, chartNow, chartOf, focusedId, shoot } from './support/controls.mjs';
-import { artifacts, requireBuilt, site } from './support/paths.mjs';
+import { artifacts, chartReference, requireBuilt, site } from './support/paths.mjs';
+import { desktopParts } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 describe('real input', () => {
@@ -51,25 +52,30 @@ describe('real input', () => {
     assert.ok(moved.equals(await chartOf(page, 'PROGRAM tangentlab\nbar 1 1\n')), 'not the chart of a = 0.2');
   });
 
-  test('Tab visits every bar, button and box, and Shift+Tab goes back', async () => {
-    for (const [program, expected, hidden] of [['tangentlab', ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'Edit1'], ['ScrollBar5']],
-                                               ['secantlab', ['ScrollBar2', 'ScrollBar3', 'ScrollBar4', 'ScrollBar5', 'Button1', 'Button2'], []]]) {
+  test('Tab goes round the controls in the desktop\'s order, and Shift+Tab goes back', async () => {
+    for (const program of ['tangentlab', 'secantlab']) {
+      const desktop = (await desktopParts(chartReference, program, `PROGRAM ${program}\n`))
+        .filter((part) => part.tab >= 0)
+        .sort((a, b) => a.tab - b.tab)
+        .map((part) => part.name);
       const page = pages[program];
       await fresh(page, program);
+      // Past the last control a browser's Tab leaves the page for its own bar before it comes round
+      // again: those presses land on no control and are not counted.
       const order = [];
-      for (let i = 0; i < 10; ++i) {
+      for (let i = 0; i < desktop.length + 3 && order.length < desktop.length; ++i) {
         await page.keyboard.press('Tab');
         const id = await focusedId(page);
-        if (order.includes(id)) break;
-        order.push(id);
+        if (id) order.push(id);
       }
-      for (const id of expected) assert.ok(order.includes(id), `${program}: Tab never reached ${id} (${order.join(', ')})`);
-      for (const id of hidden) assert.ok(!order.includes(id), `${program}: Tab reached the hidden ${id}`);
-      await page.focus(`#${order[2]}`);
+      // Wherever the first press lands, the round is the desktop's.
+      const from = desktop.indexOf(order[0]);
+      assert.deepEqual(order, [...desktop.slice(from), ...desktop.slice(0, from)], program);
+      await page.focus(`#${desktop[2]}`);
       await page.keyboard.down('Shift');
       await page.keyboard.press('Tab');
       await page.keyboard.up('Shift');
-      assert.equal(await focusedId(page), order[1], `${program}: Shift+Tab from ${order[2]}`);
+      assert.equal(await focusedId(page), desktop[1], `${program}: Shift+Tab from ${desktop[2]}`);
     }
   });
 

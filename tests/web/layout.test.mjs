@@ -33,18 +33,18 @@ describe('the controls on the chart', () => {
         const chart = document.getElementById('Chart1').getBoundingClientRect();
         return names.map((name) => {
           const element = document.getElementById(name);
-          if (!element) return { name, missing: true };
+          if (!element) return { missing: true };
           const box = element.getBoundingClientRect();
           const style = getComputedStyle(element);
           const shown = !element.hidden && style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0;
-          return { name, x: box.x - chart.x, y: box.y - chart.y, width: box.width, height: box.height, shown };
+          return { place: { x: box.x - chart.x, y: box.y - chart.y, width: box.width, height: box.height }, shown };
         });
       }, desktop.map((part) => part.name));
       for (const [i, part] of desktop.entries()) {
         const seen = onPage[i];
         assert.ok(!seen.missing, `${program}: no element #${part.name}`);
         assert.equal(seen.shown, part.shown, `${program}: ${part.name} shown`);
-        if (part.shown) assert.deepEqual(seen, part, `${program}: ${part.name}'s place`);
+        if (part.shown) assert.deepEqual(seen.place, part.place, `${program}: ${part.name}'s place`);
       }
       assert.deepEqual(page.problems, []);
       await page.close();

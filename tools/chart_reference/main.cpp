@@ -6,7 +6,8 @@
 //       chart as the desktop paints it at that device pixel ratio;
 //   chart_reference --parts <program>
 //       runs the probe script on standard input likewise and prints each control on the chart, a line
-//       each: its name, x, y, width and height on the chart, and 1 if it is shown, 0 if hidden;
+//       each: its name, x, y, width and height on the chart, 1 if it is shown, 0 if hidden, and its place
+//       in the order Tab visits the controls from the first (-1: Tab never stops there);
 //   chart_reference --typical <folder>
 //       for each state of the README's screenshots writes <program>.txt, the probe script that reaches
 //       it, and <program>@1.ppm and <program>@2.ppm, its chart at device pixel ratios 1 and 2.
@@ -15,12 +16,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
@@ -39,12 +42,24 @@ struct Request {
   std::string parts;
 };
 
+bool TabStop(const QWidget* part) { return !part->isHidden() && (part->focusPolicy() & Qt::TabFocus) != 0; }
+
 void PrintParts(const window::Chart& chart, std::string& parts) {
-  for (const QWidget* part : chart.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  const QList<QWidget*> controls = chart.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  // Qt's focus chain is the order Tab follows: round the window from the window itself.
+  std::vector<const QWidget*> tabOrder;
+  const QWidget* window = chart.window();
+  for (const QWidget* stop = window->nextInFocusChain(); stop != window; stop = stop->nextInFocusChain()) {
+    if (TabStop(stop) && controls.contains(stop)) tabOrder.push_back(stop);
+  }
+  for (const QWidget* part : controls) {
     if (part->objectName().isEmpty()) continue;
     const QRect place = part->geometry();
+    const auto stop = std::find(tabOrder.begin(), tabOrder.end(), part);
+    const long tab = stop == tabOrder.end() ? -1 : stop - tabOrder.begin();
     parts += part->objectName().toStdString() + ' ' + std::to_string(place.x()) + ' ' + std::to_string(place.y()) + ' ' +
-             std::to_string(place.width()) + ' ' + std::to_string(place.height()) + ' ' + (part->isHidden() ? "0" : "1") + '\n';
+             std::to_string(place.width()) + ' ' + std::to_string(place.height()) + ' ' + (part->isHidden() ? "0" : "1") +
+             ' ' + std::to_string(tab) + '\n';
   }
 }
 

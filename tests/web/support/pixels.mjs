@@ -49,14 +49,15 @@ export async function desktopChart(tool, program, script, ratio, file) {
   return readPpm(file);
 }
 
-// The desktop's controls on the chart of the state a probe script reaches: { name, x, y, width, height, shown }.
+// The desktop's controls on the chart of the state a probe script reaches: { name, place: { x, y, width,
+// height }, shown, tab }, tab being the control's place in the order Tab visits them, or -1.
 export async function desktopParts(tool, program, script) {
   const child = referenceTool(tool, ['--parts', program], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   child.child.stdin.end(script);
   const { stdout } = await child;
   return stdout.trim().split('\n').map((line) => {
-    const [name, x, y, width, height, shown] = line.split(' ');
-    return { name, x: Number(x), y: Number(y), width: Number(width), height: Number(height), shown: shown === '1' };
+    const [name, x, y, width, height, shown, tab] = line.split(' ');
+    return { name, place: { x: Number(x), y: Number(y), width: Number(width), height: Number(height) }, shown: shown === '1', tab: Number(tab) };
   });
 }
 
