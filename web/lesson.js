@@ -22,7 +22,7 @@ const LessonPage = (() => {
   let chartTexts = [];
   let started = false;
   let paintRequested = false;
-  let paintedRatio = 0;
+  let paintedRatio = 0;  // the device pixel ratio the last frame was asked for
   let framePainted = [];  // resolvers waiting for the next frame
 
   window.lessonError = null;
@@ -120,13 +120,13 @@ const LessonPage = (() => {
     bar.repeat = 0;
   }
 
-  // One step now and, while the pointer is held and still asks for it, one every interval after a pause.
+  // One step now and, after a pause, one every interval while the pointer is held: steps pause while it
+  // no longer asks for them (off the arrow, the thumb under it) and go on when it does again.
   function repeatStep(bar, step, stillWanted) {
     request(bar, bar.position + step);
     const again = (delay) => {
       bar.repeat = setTimeout(() => {
-        if (!stillWanted()) return;
-        request(bar, bar.position + step);
+        if (stillWanted()) request(bar, bar.position + step);
         again(REPEAT_INTERVAL_MS);
       }, delay);
     };
@@ -169,7 +169,7 @@ const LessonPage = (() => {
     left.style.width = right.style.width = ARROW_WIDTH + 'px';
     track.style.left = ARROW_WIDTH + 'px';
     track.style.width = bar.trackWidth + 'px';
-    thumb.style.width = Math.min(THUMB_WIDTH, bar.trackWidth) + 'px';
+    thumb.style.width = Math.min(THUMB_WIDTH, bar.trackWidth) + 2 + 'px';  // and its two side lines
     showBarPosition(bar);
 
     element.addEventListener('keydown', (event) => {
@@ -382,7 +382,8 @@ const LessonPage = (() => {
     paintRequested = true;
     const paint = () => {
       paintRequested = false;
-      call(() => Module._lesson_paint(deviceRatio()));
+      paintedRatio = deviceRatio();
+      call(() => Module._lesson_paint(paintedRatio));
     };
     // A page out of sight gets no animation frames; its frames are painted all the same.
     if (document.visibilityState === 'hidden') setTimeout(paint, 0);
@@ -395,10 +396,10 @@ const LessonPage = (() => {
     const context = chart.getContext('2d');
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    paintedRatio = width / description.chart.width;
+    const scale = width / description.chart.width;
     chartTexts = [];
     context.save();
-    context.scale(paintedRatio, paintedRatio);
+    context.scale(scale, scale);
     for (const text of texts) {
       context.font = text.font;
       context.fillStyle = text.color;
