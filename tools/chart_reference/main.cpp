@@ -25,13 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "form/probe.h"
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
-#include "window/program_window.h"
 #include "typical_states.h"
 #include "window/application.h"
-#include "form/probe.h"
+#include "window/program_window.h"
 
 namespace {
 
