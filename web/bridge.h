@@ -16,9 +16,10 @@ char* lesson_edit_text(int part);
 void lesson_set_image_visible(int part, int visible);
 // Asks for a frame: the script calls lesson_paint once before the next time the screen is drawn.
 void lesson_request_paint();
-// Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts
-// (JSON: [{text, x, y, font, color, align}, ...] in CSS pixels) drawn over them by the browser.
-void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson);
+// Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts drawn
+// over them by the browser, each with what the frame paints over it from covers (web/chart_picture.h).
+void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson,
+                       const std::uint8_t* covers);
 // A text's advance in a CSS font, as the browser measures it, CSS pixels.
 double lesson_text_width(const char* font, const char* text);
 // A failure the page shows the user; the form goes on where it can.

@@ -15,9 +15,10 @@ mergeInto(LibraryManager.library, {
   },
   lesson_set_image_visible: function (part, visible) { LessonPage.setImageVisible(part, visible !== 0); },
   lesson_request_paint: function () { LessonPage.requestPaint(); },
-  lesson_show_chart: function (rgba, width, height, texts) {
+  lesson_show_chart: function (rgba, width, height, texts, covers) {
+    // The covers' pixels as the same bytes: a cover's offset counts pixels of four bytes.
     LessonPage.showChart(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
-                         JSON.parse(UTF8ToString(texts)));
+                         JSON.parse(UTF8ToString(texts)), HEAPU8.subarray(covers));
   },
   lesson_text_width: function (font, text) { return LessonPage.textWidth(UTF8ToString(font), UTF8ToString(text)); },
   lesson_show_error: function (message) { LessonPage.showError(UTF8ToString(message)); },

@@ -27,34 +27,87 @@ TextFont StandIn(const form::FontSpec& spec) {
 
 // Each text as the desktop centres it in its box: horizontally by its advance, vertically by the
 // font's line (ascent over descent), whatever the glyphs' own extent.
+//
+// The browser draws the texts after the whole frame, but on the desktop each one is drawn when it is
+// due, under whatever the chart paints after it (P1's guide through the mark "x"). So the box's pixels
+// are kept as they stand when the text is due, and what the rest of the frame changes in them goes to
+// the page as the text's cover, to be laid over the text once it is drawn.
 class PageTexts final : public raster::TextSink {
  public:
-  PageTexts(const form::ChartDescription& chart, const ChartFonts& fonts) : chart_(chart), fonts_(fonts) {
-    json_.BeginArray();
-  }
+  PageTexts(const form::ChartDescription& chart, const ChartFonts& fonts, const raster::PixelBuffer& buffer,
+            const raster::DeviceTransform& device)
+      : chart_(chart), fonts_(fonts), buffer_(buffer), device_(device) {}
 
   void Draw(const raster::PlacedText& text) override {
-    const bool title = text.role == raster::TextRole::Title;
-    const TextFont& font = title ? fonts_.title : fonts_.mark;
-    const double lineTop = text.top + (text.height - (font.ascent + font.descent)) / 2;
-    json_.BeginObject();
-    json_.Key("text").String(title ? chart_.title : text.text);
-    json_.Key("x").Number(text.left + text.width / 2.0);
-    json_.Key("y").Number(lineTop + font.ascent);
-    json_.Key("font").String(font.css);
-    json_.Key("color").String(title ? "#ffffff" : "#000000");
-    json_.EndObject();
+    Placed placed{text, device_.Cover({text.left, text.top, text.left + text.width, text.top + text.height})
+                            .Intersected(buffer_.Bounds()),
+                  {}};
+    for (int row = placed.box.top; row < placed.box.bottom; ++row) {
+      const raster::Pixel* pixels = buffer_.Row(row);
+      placed.before.insert(placed.before.end(), pixels + placed.box.left, pixels + placed.box.right);
+    }
+    placed_.push_back(std::move(placed));
   }
 
-  std::string Json() {
-    json_.EndArray();
-    return json_.Text();
+  // The texts with their covers, once the frame is painted: covers holds each cover's pixels, a pixel
+  // the frame left alone being transparent.
+  std::string Finish(std::vector<raster::Pixel>& covers) {
+    covers.clear();
+    JsonWriter json;
+    json.BeginArray();
+    for (const Placed& placed : placed_) {
+      const bool title = placed.text.role == raster::TextRole::Title;
+      const TextFont& font = title ? fonts_.title : fonts_.mark;
+      const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
+      json.BeginObject();
+      json.Key("text").String(title ? chart_.title : placed.text.text);
+      json.Key("x").Number(placed.text.left + placed.text.width / 2.0);
+      json.Key("y").Number(lineTop + font.ascent);
+      json.Key("font").String(font.css);
+      json.Key("color").String(title ? "#ffffff" : "#000000");
+      const std::size_t offset = covers.size();
+      if (AddCover(placed, covers)) {
+        json.Key("cover").BeginObject();
+        json.Key("offset").Integer(static_cast<long long>(offset));
+        json.Key("left").Integer(placed.box.left).Key("top").Integer(placed.box.top);
+        json.Key("width").Integer(placed.box.Width()).Key("height").Integer(placed.box.Height());
+        json.EndObject();
+      }
+      json.EndObject();
+    }
+    json.EndArray();
+    return json.Text();
   }
 
  private:
+  struct Placed {
+    raster::PlacedText text;
+    raster::PixelBox box;  // device pixels
+    std::vector<raster::Pixel> before;
+  };
+
+  // False, adding nothing, when the frame left the whole box alone.
+  bool AddCover(const Placed& placed, std::vector<raster::Pixel>& covers) const {
+    const std::size_t start = covers.size();
+    bool changed = false;
+    auto before = placed.before.begin();
+    for (int row = placed.box.top; row < placed.box.bottom; ++row) {
+      const raster::Pixel* pixels = buffer_.Row(row);
+      for (int column = placed.box.left; column < placed.box.right; ++column, ++before) {
+        const bool later = pixels[column] != *before;
+        changed = changed || later;
+        covers.push_back(later ? pixels[column] : raster::Pixel{0});  // 0: transparent
+      }
+    }
+    if (!changed) covers.resize(start);
+    return changed;
+  }
+
   const form::ChartDescription& chart_;
   const ChartFonts& fonts_;
-  JsonWriter json_;
+  const raster::PixelBuffer& buffer_;
+  const raster::DeviceTransform& device_;
+  std::vector<Placed> placed_;
 };
 
 }  // namespace
@@ -81,7 +134,8 @@ ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
 
 ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts& fonts,
                            std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
-                           double devicePixelRatio, std::vector<raster::Pixel>& frame) {
+                           double devicePixelRatio, std::vector<raster::Pixel>& frame,
+                           std::vector<raster::Pixel>& covers) {
   // Held to what screens have, so that a page zoomed far in still fits a phone's memory (beyond 4 the
   // browser enlarges the frame); a ratio the browser should never give still paints a sensible frame.
   const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 4.0) : 1.0;
@@ -94,9 +148,9 @@ ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts
                                    raster::ChannelOrder::Abgr};
   const raster::DeviceTransform device{ratio, 0, 0};
   const raster::ChartPicture content{{kChartWidth, kChartHeight}, fonts.metrics, kinds, series};
-  PageTexts texts(chart, fonts);
+  PageTexts texts(chart, fonts, buffer, device);
   raster::PaintChart(buffer, device, content, texts);
-  picture.textsJson = texts.Json();
+  picture.textsJson = texts.Finish(covers);
   return picture;
 }
 

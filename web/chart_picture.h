@@ -42,13 +42,17 @@ std::string CssFont(const form::FontSpec& font);
 struct ChartFrame {
   int width = 0;  // device pixels
   int height = 0;
-  std::string textsJson;  // [{text, x, y, font, color}, ...]: CSS pixels, x centred, y the baseline
+  // [{text, x, y, font, color, cover}, ...]: CSS pixels, x centred, y the baseline; cover (when the
+  // frame paints over the text) {offset into covers, left, top, width, height in device pixels}.
+  std::string textsJson;
 };
 
-// Into frame, row after row, as the bytes of a canvas's ImageData (red, green, blue, alpha); frame keeps
-// its room from one frame to the next.
+// Into frame, row after row, as the bytes of a canvas's ImageData (red, green, blue, alpha), and into
+// covers what the frame paints over each text after it is due; both keep their room from one frame to
+// the next.
 ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts& fonts,
                            std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
-                           double devicePixelRatio, std::vector<raster::Pixel>& frame);
+                           double devicePixelRatio, std::vector<raster::Pixel>& frame,
+                           std::vector<raster::Pixel>& covers);
 
 }  // namespace web

@@ -390,7 +390,11 @@ const LessonPage = (() => {
     else requestAnimationFrame(paint);
   }
 
-  function showChart(rgba, width, height, texts) {
+  // Where a text's cover is put together before it goes over the text (drawImage lets the cover's
+  // transparent pixels leave the text as it is, which putImageData would not).
+  const coverCanvas = document.createElement('canvas');
+
+  function showChart(rgba, width, height, texts, covers) {
     if (chart.width !== width) chart.width = width;
     if (chart.height !== height) chart.height = height;
     const context = chart.getContext('2d');
@@ -398,9 +402,8 @@ const LessonPage = (() => {
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
     const scale = width / description.chart.width;
     chartTexts = [];
-    context.save();
-    context.scale(scale, scale);
     for (const text of texts) {
+      context.setTransform(scale, 0, 0, scale, 0, 0);
       context.font = text.font;
       context.fillStyle = text.color;
       context.textAlign = 'center';
@@ -413,8 +416,18 @@ const LessonPage = (() => {
       const right = Math.ceil(text.x + box.actualBoundingBoxRight) + 1;
       const bottom = Math.ceil(text.y + box.actualBoundingBoxDescent) + 1;
       chartTexts.push({text: text.text, x: left, y: top, width: right - left, height: bottom - top});
+      if (text.cover) {
+        const cover = text.cover;
+        const bytes = new Uint8ClampedArray(covers.buffer, covers.byteOffset + 4 * cover.offset,
+                                            4 * cover.width * cover.height);
+        coverCanvas.width = cover.width;
+        coverCanvas.height = cover.height;
+        coverCanvas.getContext('2d').putImageData(new ImageData(bytes, cover.width, cover.height), 0, 0);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.drawImage(coverCanvas, cover.left, cover.top);
+      }
     }
-    context.restore();
+    context.setTransform(1, 0, 0, 1, 0, 0);
     const waiting = framePainted;
     framePainted = [];
     for (const resolve of waiting) resolve();

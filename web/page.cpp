@@ -173,9 +173,9 @@ void Page::Click(int part) {
 void Page::Paint(double devicePixelRatio) {
   chart_.Painted();
   const ChartFrame picture =
-      PaintChartFrame(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio, frame_);
+      PaintChartFrame(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio, frame_, covers_);
   lesson_show_chart(reinterpret_cast<const std::uint8_t*>(frame_.data()), picture.width, picture.height,
-                    picture.textsJson.c_str());
+                    picture.textsJson.c_str(), reinterpret_cast<const std::uint8_t*>(covers_.data()));
 }
 
 int Page::Probe(std::string_view script, std::string& text) {

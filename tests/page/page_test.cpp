@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -180,6 +181,26 @@ TEST(PageFrames, AFrameIsTheChartAtTheRatioAskedForWithItsTexts) {
   page.Probe("PROGRAM tangentlab\nbar 1 5\nbar 4 20\n");
   page.Page().Paint(1);
   EXPECT_NE(TheScript().frameTexts.find("\"text\":\"x0\""), std::string::npos) << TheScript().frameTexts;
+}
+
+// What the frame paints over a text after it is due goes over the browser's text too: P1's vertical
+// guide crosses the mark "x" in secantlab; nothing crosses tangentlab's title.
+TEST(PageFrames, ATextTheFramePaintsOverLaterHasACover) {
+  const std::regex covered(R"re("text":"([^"]*)",[^{}]*"cover":\{)re");
+  auto coveredTexts = [&](const std::string& json) {
+    std::vector<std::string> texts;
+    for (std::sregex_iterator it(json.begin(), json.end(), covered), end; it != end; ++it) texts.push_back((*it)[1]);
+    return texts;
+  };
+  StartedPage<tangentlab::TForm1> tangent("tangentlab");
+  tangent.Page().Paint(2);
+  EXPECT_EQ(coveredTexts(TheScript().frameTexts), std::vector<std::string>{}) << TheScript().frameTexts;
+
+  StartedPage<secantlab::TForm1> secant("secantlab");
+  secant.Probe("PROGRAM secantlab\nbar 2 1\nbar 3 1\nbar 4 -60\nbar 5 80\n");
+  secant.Page().Paint(1);
+  const std::vector<std::string> texts = coveredTexts(TheScript().frameTexts);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "x"), texts.end()) << TheScript().frameTexts;
 }
 
 }  // namespace
