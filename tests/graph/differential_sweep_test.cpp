@@ -56,6 +56,26 @@ class CallRecorder final : public graph::SeriesSink {
   std::vector<Call> calls;
 };
 
+// Checks a run's calls against a recorded run as they come, without keeping them.
+class CallChecker final : public graph::SeriesSink {
+ public:
+  explicit CallChecker(const std::vector<Call>& expected) : expected_(expected) {}
+  void EmptySeries(int index) override { Check({true, index}); }
+  void AppendPoint(int index, double x, double y, graph::Label label, graph::Color) override {
+    Check({false, index, std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y), label});
+  }
+  bool Matched() const { return matched_ && next_ == expected_.size(); }
+
+ private:
+  void Check(const Call& call) {
+    matched_ = matched_ && next_ < expected_.size() && expected_[next_] == call;
+    ++next_;
+  }
+  const std::vector<Call>& expected_;
+  std::size_t next_ = 0;
+  bool matched_ = true;
+};
+
 template <class State>
 bool SameBits(const State& a, const State& b) {
   return std::bit_cast<std::array<std::uint64_t, sizeof(State) / 8>>(a) ==
@@ -110,11 +130,11 @@ TEST(Differential, EveryCurveGivesTheSameSamplesAndLeftovers) {
     const int p1 = static_cast<int>(i / 441) - 20, p2 = static_cast<int>(i / 21 % 21) - 10, p3 = static_cast<int>(i % 21) - 10;
     graph::PlaneState nativeState, softwareState;
     CallRecorder& nativeCalls = CallRecorder::ForThisThread(0);
-    CallRecorder& softwareCalls = CallRecorder::ForThisThread(1);
     native.redrawParabola(nativeState, p1, p2, p3, nativeCalls);
+    CallChecker softwareCalls(nativeCalls.calls);
     software.redrawParabola(softwareState, p1, p2, p3, softwareCalls);
     samples += nativeCalls.calls.size();
-    if (nativeCalls.calls != softwareCalls.calls) sweep.Fail("parabola, " + BarsText({p1, p2, p3}) + ": samples differ");
+    if (!softwareCalls.Matched()) sweep.Fail("parabola, " + BarsText({p1, p2, p3}) + ": samples differ");
     if (!SameBits(nativeState, softwareState)) sweep.Fail("parabola, " + BarsText({p1, p2, p3}) + ": state differs");
   });
   // secantlab at 0.001, slopeplot at 0.01 and 0.1: 21 x 21 lines each.
