@@ -1,9 +1,9 @@
 // The software extended type against the x87 one over every input the bars can give: both copies of
 // the graph model run side by side in this program, and every double they append or store, every slope
-// and its text, and the arc's point counts must agree bit for bit. The arc's own sine and cosine take
-// the same operations in both types; its arc tangent is the x87 library's in one and ours in the other,
-// so where the two differ in their last bit the start angles may differ by one double and the points
-// of those arcs move with them: they are counted and printed, and must stay within that one double.
+// and its text, and the arc's point counts must agree bit for bit. The arc's own sine, cosine and arc
+// tangent take the same operations in both types. Should the arc tangents ever differ in their last bit,
+// the start angles may differ by one double and the points of those arcs move with them: they are
+// counted and printed, and must stay within that one double.
 //
 // Each part spreads its runs over threads, and the comparisons of a run are made on its thread; the
 // first failures are kept with the bars that gave them.
