@@ -11,7 +11,7 @@
 #if !defined(GRAPH_EXTENDED_SOFTWARE)
 #error "GRAPH_EXTENDED_SOFTWARE is set by linking the graph target"
 #elif GRAPH_EXTENDED_SOFTWARE
-#include "software_extended.h"
+#include "graph/software_extended.h"
 #define GRAPH_EXTENDED_NAMESPACE software_extended
 #else
 #include <limits>

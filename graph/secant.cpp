@@ -1,8 +1,8 @@
-#include "secant.h"
+#include "graph/secant.h"
 
-#include "bars.h"
-#include "extended.h"
-#include "series_table.h"
+#include "graph/bars.h"
+#include "graph/extended.h"
+#include "graph/series_table.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "wide_integer.h"
+#include "graph/wide_integer.h"
 
 namespace graph {
 

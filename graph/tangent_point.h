@@ -1,8 +1,8 @@
 #pragma once
 // A move of the x0 bar (ScrollBar4) places P0 on the curve and redraws what belongs to it.
-#include "extended.h"
-#include "plane_state.h"
-#include "plot_point.h"
+#include "graph/extended.h"
+#include "graph/plane_state.h"
+#include "graph/plot_point.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
@@ -10,8 +10,5 @@ namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 // round the tangent's crossing with the x-axis. Returns the slope in extended precision, unrounded,
 // for the window to show as text (in the user's decimal separator).
 Extended PlaceTangentPoint(PlaneState& state, int scrollBar4Position, SeriesSink& chart);
-
-// secantlab: the markers "x0" and "y0" and the guides from both axes to P0.
-void PlacePointP0(PlaneState& state, int scrollBar4Position, SeriesSink& chart);
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE
