@@ -1,5 +1,6 @@
 #pragma once
 // secantlab's move of the x0 bar (ScrollBar4): P0 on the curve, marked on both axes with guides to it.
+#include "graph/extended.h"
 #include "graph/plane_state.h"
 #include "graph/plot_point.h"
 
