@@ -1,8 +1,8 @@
-cmake_minimum_required(VERSION 3.21)
 # A fourth lesson is one folder plus one line in programs/programs.txt: in a scratch copy of the tree,
 # a copy of slopeplot under a new name is declared, and the configured build must carry it into its
 # targets, the package's files and the tests' program lists without another edit. Only configuring and
 # the manual pages are needed to show that; nothing is compiled.
+cmake_minimum_required(VERSION 3.21)
 set(name gradientlab)
 set(tree ${SCRATCH}/tree)
 set(build ${SCRATCH}/build)
@@ -47,6 +47,10 @@ expect_in(${build}/packaging/cmake_install.cmake "${name}.desktop" "the menu ent
 expect_in(${build}/packaging/cmake_install.cmake "${name}.1.gz" "the manual page's install")
 expect_in(${build}/packaging/applications/${name}.desktop "Exec=${name}\n" "the menu entry")
 expect_in(${build}/packaging/org.planelessons.PlaneLessons.metainfo.xml "<binary>${name}</binary>" "the AppStream file")
+if(NOT EXISTS ${build}/packaging/doc/man/${name}.1.gz)
+  message(FATAL_ERROR "the manual page ${name}.1.gz was not made")
+endif()
+expect_in(${build}/packaging/man/slopeplot.1 ".BR ${name} (1)\n" "another program's manual page")
 # The tests' program lists.
 expect_in(${build}/program_list/lab/program_list.h "\"${name}\"" "the programs' header")
 expect_in(${build}/tests/robustness/executables.h "{\"${name}\", " "the executables' list")
