@@ -2,8 +2,8 @@
 // The angles of the tangent's arc, in the order its points are appended: one per 0.001 radian from the
 // positive x-direction to the tangent. They depend on the slope alone, so they can be enumerated apart
 // from the points (whose sines and cosines are the expensive part).
-#include "arc_trig.h"
-#include "extended.h"
+#include "graph/arc_trig.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

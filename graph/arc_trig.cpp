@@ -1,4 +1,4 @@
-#include "arc_trig.h"
+#include "graph/arc_trig.h"
 
 #include <cmath>
 #include <cstddef>

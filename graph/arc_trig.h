@@ -6,7 +6,7 @@
 // On the arc's range (0 to pi) the reduction is one exact subtraction, and two short polynomials give
 // results accurate to about one unit in the last place of the 64-bit significand, which is all the arc
 // needs: its points are rounded to double, far below a pixel.
-#include "extended.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

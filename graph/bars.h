@@ -1,7 +1,7 @@
 #pragma once
 // Bar positions become plane values: the integer position converted exactly, divided by the bar's
 // factor in extended precision, and rounded to double once, when stored.
-#include "extended.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

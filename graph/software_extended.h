@@ -20,8 +20,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "hot_inline.h"
-#include "wide_integer.h"
+#include "graph/hot_inline.h"
+#include "graph/wide_integer.h"
 
 namespace graph {
 

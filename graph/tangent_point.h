@@ -1,8 +1,8 @@
 #pragma once
 // A move of the x0 bar (ScrollBar4) places P0 on the curve and redraws what belongs to it.
-#include "extended.h"
-#include "plane_state.h"
-#include "plot_point.h"
+#include "graph/extended.h"
+#include "graph/plane_state.h"
+#include "graph/plot_point.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
@@ -21,8 +21,5 @@ struct TangentFigures {
   Extended crossing = 0;    // xc, where the tangent meets the x-axis (the arc's centre); 0 when s is 0
 };
 TangentFigures TangentAt(double a, double b, double c, int scrollBar4Position);
-
-// secantlab: the markers "x0" and "y0" and the guides from both axes to P0.
-void PlacePointP0(PlaneState& state, int scrollBar4Position, SeriesSink& chart);
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -58,7 +58,7 @@ class TImage final : public QLabel, public form::Image {
   void SetPicture(const QString& resource, bool autoSize);
 };
 
-// A caption on its own background colour.
+// A caption on its own background color.
 class TLabel final : public QLabel {
   Q_OBJECT
 

@@ -24,6 +24,7 @@
 #include "graph/secant.h"
 #include "graph/series_store.h"
 #include "graph/series_table.h"
+#include "graph/point_p0.h"
 #include "graph/tangent_point.h"
 #include "window/chart.h"
 #include "window/chart_painter.h"
