@@ -1,0 +1,119 @@
+// The chart on the page is the desktop's chart: the canvas's pixels, with the texts the browser drew
+// itself masked out, equal the desktop's picture of the same state, pixel for pixel, at device pixel
+// ratios 1 and 2: the README's states, the start, and the final state of every golden probe script.
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
+import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
+import { serveSite } from './support/site_server.mjs';
+import { typicalStates } from './support/typical_states.mjs';
+
+const ratios = [1, 2];
+const textMargin = 2;  // CSS pixels round each text the browser drew: its glyphs' antialiased edges
+const golden = readdirSync(probeScripts)
+  .filter((name) => name.endsWith('.txt') && existsSync(join(probeScripts, name.replace(/\.txt$/, '.expected'))))
+  .sort();
+
+describe('the chart on the canvas', () => {
+  let server, browser, states, scratch;
+  const pages = {};  // by ratio, then program
+  before(async () => {
+    requireBuilt();
+    scratch = await mkdtemp(join(tmpdir(), 'lessons-charts-'));
+    server = await serveSite(site);
+    browser = await launchBrowser();
+    states = await typicalStates();
+    for (const ratio of ratios) {
+      pages[ratio] = {};
+      for (const program of programs) {
+        pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
+      }
+    }
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (scratch) await rm(scratch, { recursive: true, force: true });
+  });
+
+  // Drives the page to the state of the script and compares its canvas with the desktop's picture.
+  async function expectDesktopChart(name, program, script, ratio, desktop, page = pages[ratio][program]) {
+    await probe(page, script);
+    await painted(page);
+    const canvas = await canvasPixels(page);
+    const texts = await chartTexts(page);
+    const mask = textMask(texts, ratio, textMargin);
+    // The texts' boxes hide little of the chart, or the comparison would prove little.
+    const hidden = mask.reduce((sum, [left, top, right, bottom]) => sum + (right - left) * (bottom - top), 0);
+    assert.ok(hidden < 0.01 * canvas.width * canvas.height, `${name}: the texts' boxes cover ${hidden} pixels`);
+    const { differing, first, difference } = comparePictures(canvas, await desktop(), mask);
+    if (differing !== 0 && difference) {
+      const stem = join(artifacts, `chart-${name}@${ratio}`);
+      writePng(`${stem}-page.png`, canvas);
+      writePng(`${stem}-difference.png`, difference);
+    }
+    assert.equal(differing, 0, `${name} at ratio ${ratio}: ${differing} pixels differ outside the texts ` +
+                 `(${texts.map((t) => JSON.stringify(t.text)).join(', ')}); ${first.join('; ')}; see ${artifacts}`);
+  }
+
+  for (const ratio of ratios) {
+    describe(`at device pixel ratio ${ratio}`, () => {
+      test('the canvas holds the chart\'s size times the ratio and shows it at 1025 x 713', async () => {
+        for (const program of programs) {
+          const box = await pages[ratio][program].evaluate(() => {
+            const canvas = document.getElementById('Chart1');
+            const { left, top, width, height } = canvas.getBoundingClientRect();
+            return { left, top, width, height, backing: [canvas.width, canvas.height] };
+          });
+          assert.deepEqual(box, { left: 0, top: 0, ...chartSize, backing: [1025 * ratio, 713 * ratio] }, program);
+        }
+      });
+      for (const program of programs) {
+        test(`${program} in the README's state`, async () => {
+          const state = states.find((s) => s.program === program);
+          await expectDesktopChart(program, program, state.script, ratio, () => state.desktop(ratio));
+        });
+        test(`${program} at the start`, async () => {
+          const script = `PROGRAM ${program}\n`;
+          await expectDesktopChart(`${program}-start`, program, script, ratio,
+                                   () => desktopChart(chartReference, program, script, ratio, join(scratch, `${program}-start@${ratio}.ppm`)));
+        });
+      }
+    });
+  }
+
+  // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
+  test('a change of device pixel ratio repaints the chart at the new ratio', async () => {
+    const page = pages[1].secantlab;
+    const state = states.find((s) => s.program === 'secantlab');
+    await resize(page, { ...chartSize, deviceScaleFactor: 2 });
+    try {
+      await expectDesktopChart('secantlab-ratio-change', 'secantlab', state.script, 2, () => state.desktop(2), page);
+    } finally {
+      await resize(page, chartSize);
+    }
+  });
+
+  describe('after each golden script', () => {
+    for (const name of golden) {
+      test(name, async () => {
+        const program = name.replace(/_.*$/, '');
+        const script = readFileSync(join(probeScripts, name), 'utf8');
+        const stem = name.replace(/\.txt$/, '');
+        await expectDesktopChart(stem, program, script, 1,
+                                 () => desktopChart(chartReference, program, script, 1, join(scratch, `${stem}.ppm`)));
+      });
+    }
+  });
+
+  test('the pages said nothing wrong and asked no other origin', () => {
+    for (const ratio of ratios) {
+      for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);
+    }
+  });
+});
