@@ -425,10 +425,10 @@ const LessonPage = (() => {
     return frameImage;
   }
 
-  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
-  // blending the whole frame. Setting a canvas's size resets its context's state.
   let chartFont = null;  // the font last set on the chart's context
 
+  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
+  // blending the whole frame. Setting a canvas's size resets its context's state.
   function chartContext(width, height) {
     if (chart.width !== width || chart.height !== height) {
       chart.width = width;
