@@ -46,10 +46,17 @@ constexpr Quotient DividePortable(std::uint64_t high, std::uint64_t low, std::ui
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Unsigned128;
 
+#if UINTPTR_MAX > 0xFFFFFFFFu
 constexpr Product Multiply(std::uint64_t a, std::uint64_t b) {
   const Unsigned128 product = static_cast<Unsigned128>(a) * b;
   return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
+#else
+// A 32-bit target with 64-bit arithmetic (WebAssembly's wasm32) makes the 128-bit product a call to a
+// library routine that multiplies two whole 128-bit numbers; four 64-bit products of the halves,
+// inline, are several times faster there.
+constexpr Product Multiply(std::uint64_t a, std::uint64_t b) { return MultiplyPortable(a, b); }
+#endif
 
 constexpr Quotient Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
   const Unsigned128 numerator = (static_cast<Unsigned128>(high) << 64) | low;

@@ -263,8 +263,9 @@ const LessonPage = (() => {
     return bar.lastX >= box.left && bar.lastX < box.right && bar.lastY >= box.top && bar.lastY < box.bottom;
   }
 
+  // The thumb moves by a transform, which the browser composites again without laying the page out.
   function showBarPosition(bar) {
-    bar.thumb.style.left = sliderOffset(bar, bar.position) + 'px';
+    bar.thumb.style.transform = 'translateX(' + sliderOffset(bar, bar.position) + 'px)';
     bar.element.setAttribute('aria-valuenow', bar.position);
   }
 
@@ -357,12 +358,25 @@ const LessonPage = (() => {
     showBarPosition(bar);
   }
 
+  // Edit boxes whose new text must show from its start once the page is laid out anyway.
+  const scrollsToStart = new Set();
+
   function setEditText(index, text) {
     const edit = parts[index].element;
     edit.value = text;
-    // A number longer than the box shows its leading digits and sign, not its tail.
-    edit.scrollLeft = 0;
-    if (document.activeElement === edit) edit.setSelectionRange(0, 0);
+    // A number longer than the box shows its leading digits and sign, not its tail. Scrolling the box
+    // needs the page laid out: done at once it would lay it out in every handler, a second time in the
+    // same frame, so it waits for the frame.
+    if (scrollsToStart.size === 0) inNextFrame(scrollEditsToStart);
+    scrollsToStart.add(edit);
+  }
+
+  function scrollEditsToStart() {
+    for (const edit of scrollsToStart) {
+      edit.scrollLeft = 0;
+      if (document.activeElement === edit) edit.setSelectionRange(0, 0);
+    }
+    scrollsToStart.clear();
   }
 
   function typeEditText(index, text) {
@@ -377,37 +391,66 @@ const LessonPage = (() => {
     parts[index].element.hidden = !visible;
   }
 
+  // A page out of sight gets no animation frames; what waits for one is done all the same.
+  function inNextFrame(callback) {
+    if (document.visibilityState === 'hidden') setTimeout(callback, 0);
+    else requestAnimationFrame(callback);
+  }
+
   function requestPaint() {
     if (paintRequested) return;
     paintRequested = true;
-    const paint = () => {
+    inNextFrame(() => {
       paintRequested = false;
+      // Before the frame, so that whoever waits for the frame finds the boxes as they will be shown.
+      scrollEditsToStart();
       paintedRatio = deviceRatio();
       call(() => Module._lesson_paint(paintedRatio));
-    };
-    // A page out of sight gets no animation frames; its frames are painted all the same.
-    if (document.visibilityState === 'hidden') setTimeout(paint, 0);
-    else requestAnimationFrame(paint);
+    });
   }
 
   // Where a text's cover is put together before it goes over the text (drawImage lets the cover's
   // transparent pixels leave the text as it is, which putImageData would not).
   const coverCanvas = document.createElement('canvas');
 
+  // The frame's pixels as an ImageData over the module's memory, made again only when the frame's size
+  // or place changes (or the memory grows, which gives it a new buffer): no copy, no garbage per frame.
+  let frameImage = null;
+
+  function frameImageOver(rgba, width, height) {
+    if (frameImage === null || frameImage.width !== width || frameImage.height !== height ||
+        frameImage.data.buffer !== rgba.buffer || frameImage.data.byteOffset !== rgba.byteOffset) {
+      frameImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height);
+    }
+    return frameImage;
+  }
+
+  let chartFont = null;  // the font last set on the chart's context
+
+  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
+  // blending the whole frame. Setting a canvas's size resets its context's state.
+  function chartContext(width, height) {
+    if (chart.width !== width || chart.height !== height) {
+      chart.width = width;
+      chart.height = height;
+      chartFont = null;
+    }
+    const context = chart.getContext('2d', {alpha: false});
+    context.textAlign = 'center';
+    context.textBaseline = 'alphabetic';
+    return context;
+  }
+
   function showChart(rgba, width, height, texts, covers) {
-    if (chart.width !== width) chart.width = width;
-    if (chart.height !== height) chart.height = height;
-    const context = chart.getContext('2d');
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    const context = chartContext(width, height);
+    context.putImageData(frameImageOver(rgba, width, height), 0, 0);
     const scale = width / description.chart.width;
     chartTexts = [];
     for (const text of texts) {
       context.setTransform(scale, 0, 0, scale, 0, 0);
-      context.font = text.font;
+      // A font set again is parsed again, and has the page's style brought up to date first.
+      if (chartFont !== text.font) context.font = chartFont = text.font;
       context.fillStyle = text.color;
-      context.textAlign = 'center';
-      context.textBaseline = 'alphabetic';
       context.fillText(text.text, text.x, text.y);
       const box = context.measureText(text.text);
       // The box every pixel of the text may touch, its antialiased edge included.
