@@ -13,29 +13,42 @@
 
 namespace bench {
 
-inline void MeasureFloor(benchmark::State& state, QSize chart) {
-  QImage image(chart, QImage::Format_RGB32);
-  std::vector<double> xs, ys;
-  xs.reserve(20001);
-  ys.reserve(20001);
-  const double a = 1, b = 2, c = 1;
-  for (auto _ : state) {
-    image.fill(Qt::black);
-    xs.clear();
-    ys.clear();
+class Floor {
+ public:
+  explicit Floor(QSize chart) : image_(chart, QImage::Format_RGB32) {
+    xs_.reserve(20001);
+    ys_.reserve(20001);
+  }
+
+  void Run() {
+    const double a = 1, b = 2, c = 1;
+    image_.fill(Qt::black);
+    xs_.clear();
+    ys_.clear();
     double x = -10;
     while (x < 10) {
-      xs.push_back(x);
-      ys.push_back(static_cast<double>(graph::Parabola(a, b, c, x)));
+      xs_.push_back(x);
+      ys_.push_back(static_cast<double>(graph::Parabola(a, b, c, x)));
       const graph::Extended next = x + graph::kStepThousandth;
       x = static_cast<double>(next);
     }
-    benchmark::DoNotOptimize(image.constBits());
-    benchmark::DoNotOptimize(xs.data());
-    benchmark::DoNotOptimize(ys.data());
+    benchmark::DoNotOptimize(image_.constBits());
+    benchmark::DoNotOptimize(xs_.data());
+    benchmark::DoNotOptimize(ys_.data());
     benchmark::ClobberMemory();
   }
-  if (xs.size() != 20001) state.SkipWithError("not 20001 samples");
+
+  bool Complete() const { return xs_.size() == 20001; }
+
+ private:
+  QImage image_;
+  std::vector<double> xs_, ys_;
+};
+
+inline void MeasureFloor(benchmark::State& state, QSize chart) {
+  Floor floor(chart);
+  for (auto _ : state) floor.Run();
+  if (!floor.Complete()) state.SkipWithError("not 20001 samples");
 }
 
 }  // namespace bench

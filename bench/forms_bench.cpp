@@ -1,20 +1,21 @@
 // From a bar's change to the chart's finished picture, on the three programs' real forms, offscreen:
 // the bound handler runs through the control exactly as a user's move runs it, then the chart paints
-// one whole frame. Each figure is set against the floor measured in the same run, because the machine's
-// load moves every figure and only figures measured side by side compare.
+// one whole frame. Every event is timed right after the floor, in the same iteration, and x_floor is
+// the events' time over the floor's: a busy machine slows both alike, where figures measured one
+// after the other would each meet another load. Targets: a coefficient move and the heaviest x0 move
+// at most 1.5 x the floor, a drag at least 2000 events a second.
 //
 // Each heavy event is also timed in its two parts, the handler alone and the frame alone; drags give
 // painted events per second; and each program is started afresh (startup_probe) to time its first
-// painted frame and read its peak memory. At the end the medians are printed once more as tables,
-// the events divided by the floor's median.
+// painted frame and read its peak memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,43 @@ namespace {
 // The floor of chart_bench, measured again in this run.
 void BM_Floor(benchmark::State& state) { bench::MeasureFloor(state, window::kChartSize); }
 BENCHMARK(BM_Floor)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The floor, then the event, in every iteration: the benchmark's time is the event's, floor_us the
+// floor's mean and x_floor the events' total over the floor's.
+class AgainstTheFloor {
+ public:
+  explicit AgainstTheFloor(benchmark::State& state) : state_(state) {}
+  ~AgainstTheFloor() {
+    if (floorSeconds_ <= 0 || events_ == 0) return;
+    state_.counters["floor_us"] = floorSeconds_ * 1e6 / static_cast<double>(rounds_);
+    state_.counters["x_floor"] = eventSeconds_ / floorSeconds_ * static_cast<double>(rounds_) / static_cast<double>(events_);
+    state_.counters["events_per_second"] = static_cast<double>(events_) / eventSeconds_;
+  }
+
+  // One iteration: the floor, then what `event` does (its `events` events), each timed alone;
+  // untimed, run outside both clocks, for what the figure leaves out.
+  template <class Event>
+  void Time(Event&& event, std::int64_t events = 1) {
+    const auto start = Clock::now();
+    floor_.Run();
+    const auto floorEnd = Clock::now();
+    event();
+    const auto end = Clock::now();
+    const double eventSeconds = std::chrono::duration<double>(end - floorEnd).count();
+    floorSeconds_ += std::chrono::duration<double>(floorEnd - start).count();
+    eventSeconds_ += eventSeconds;
+    events_ += events;
+    ++rounds_;
+    state_.SetIterationTime(eventSeconds);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  benchmark::State& state_;
+  bench::Floor floor_{window::kChartSize};
+  double floorSeconds_ = 0, eventSeconds_ = 0;
+  std::int64_t events_ = 0, rounds_ = 0;
+};
 
 // A form as the program shows it, and the one image every frame is painted into.
 template <class MainForm>
@@ -64,12 +102,14 @@ enum class Part { EventToFrame, Handler, Paint };
 template <class MainForm>
 void Alternate(benchmark::State& state, Shown<MainForm>& shown, window::TScrollBar& bar, int first, int second,
                Part part) {
+  AgainstTheFloor timed(state);
   int next = first;
   for (auto _ : state) {
-    if (part == Part::Paint) state.PauseTiming();
-    bar.SetPosition(next);
-    if (part == Part::Paint) state.ResumeTiming();
-    if (part != Part::Handler) shown.Paint();
+    if (part == Part::Paint) bar.SetPosition(next);
+    timed.Time([&] {
+      if (part != Part::Paint) bar.SetPosition(next);
+      if (part != Part::Handler) shown.Paint();
+    });
     benchmark::DoNotOptimize(shown.form.Chart1().Series().Points(graph::kGraph).data());
     next = next == first ? second : first;
   }
@@ -85,10 +125,10 @@ void BM_TangentlabCoefficientMove(benchmark::State& state, Part part) {
   if (shown.Points(graph::kGraph) != 20001) state.SkipWithError("the parabola is not 20001 points");
 }
 BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, EventToFrame, Part::EventToFrame)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, Handler, Part::Handler)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, Paint, Part::Paint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, Handler, Part::Handler)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TangentlabCoefficientMove, Paint, Part::Paint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The heaviest x0 moves: on y = -3.6x^2 + 9x, x0 = 1.25 gives the longest arc, 3142 points, and
 // x0 = 1.3 (slope -0.36) the next longest the bar reaches on that curve, 2797.
@@ -101,9 +141,9 @@ void BM_TangentlabX0Move(benchmark::State& state, Part part) {
     state.SkipWithError("the arcs are not 3142 and 2797 points");
   }
 }
-BENCHMARK_CAPTURE(BM_TangentlabX0Move, EventToFrame, Part::EventToFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_TangentlabX0Move, Handler, Part::Handler)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_TangentlabX0Move, Paint, Part::Paint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TangentlabX0Move, EventToFrame, Part::EventToFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TangentlabX0Move, Handler, Part::Handler)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TangentlabX0Move, Paint, Part::Paint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // secantlab: y = x + 1 with P0 at -3 and P1 at 4, the secant and its leg; b moves between 1 and 2.
 void BM_SecantlabCoefficientMove(benchmark::State& state, Part part) {
@@ -113,10 +153,10 @@ void BM_SecantlabCoefficientMove(benchmark::State& state, Part part) {
   if (shown.Points(graph::kGraph) != 20001) state.SkipWithError("the line is not 20001 points");
 }
 BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, EventToFrame, Part::EventToFrame)
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, Handler, Part::Handler)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, Paint, Part::Paint)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, Handler, Part::Handler)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SecantlabCoefficientMove, Paint, Part::Paint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // slopeplot: y = 2x - 3 and y = 3x - 3, the slope bar's 2001 samples.
 void BM_SlopeplotMove(benchmark::State& state, Part part) {
@@ -125,25 +165,28 @@ void BM_SlopeplotMove(benchmark::State& state, Part part) {
   Alternate(state, shown, shown.Bar(2), 3, 2, part);
   if (shown.Points(graph::kGraph) != 2001) state.SkipWithError("the line is not 2001 points");
 }
-BENCHMARK_CAPTURE(BM_SlopeplotMove, EventToFrame, Part::EventToFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SlopeplotMove, EventToFrame, Part::EventToFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A drag of the thumb from one end to the other and back, each position the bar reaches painted.
 template <class MainForm>
 void Drag(benchmark::State& state, Shown<MainForm>& shown, window::TScrollBar& bar) {
   bar.SetPosition(bar.Min());
+  AgainstTheFloor timed(state);
   int step = 1;
-  std::int64_t events = 0;
   for (auto _ : state) {
     const int end = step > 0 ? bar.Max() : bar.Min();
-    for (int position = bar.Position() + step;; position += step) {
-      bar.SetPosition(position);
-      shown.Paint();
-      ++events;
-      if (position == end) break;
-    }
+    const std::int64_t events = std::abs(end - bar.Position());
+    timed.Time(
+        [&] {
+          for (int position = bar.Position() + step;; position += step) {
+            bar.SetPosition(position);
+            shown.Paint();
+            if (position == end) break;
+          }
+        },
+        events);
     step = -step;
   }
-  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
 }
 
 // The x0 bar across all 401 positions on y = -3.6x^2 + 9x: every arc length from 0 to 3142.
@@ -152,7 +195,7 @@ void BM_TangentlabDragX0(benchmark::State& state) {
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}}) shown.Bar(bar).SetPosition(position);
   Drag(state, shown, shown.Bar(4));
 }
-BENCHMARK(BM_TangentlabDragX0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TangentlabDragX0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The a bar across all 41 positions, each a whole redraw, with the longest arc on the plane.
 void BM_TangentlabDragA(benchmark::State& state) {
@@ -160,7 +203,7 @@ void BM_TangentlabDragA(benchmark::State& state) {
   for (auto [bar, position] : {std::pair{1, -18}, {2, 9}, {3, 0}, {4, 25}}) shown.Bar(bar).SetPosition(position);
   Drag(state, shown, shown.Bar(1));
 }
-BENCHMARK(BM_TangentlabDragA)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TangentlabDragA)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A start of the program as its own process, to its first painted frame; then the heaviest state, and
 // the peak resident memory after it has been painted.
@@ -186,94 +229,6 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, slopeplot, "slopeplot")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Keeps the median of every benchmark (or its only run, without repetitions) for the table.
-class MedianKeeper final : public benchmark::ConsoleReporter {
- public:
-  struct Figure {
-    double seconds = 0;  // real time per iteration
-    std::map<std::string, double> counters;
-    double Counter(const std::string& name) const {
-      const auto found = counters.find(name);
-      return found == counters.end() ? 0 : found->second;
-    }
-  };
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (!median && !(run.run_type == Run::RT_Iteration && run.repetitions <= 1)) continue;
-      const std::string& args = run.run_name.args;
-      Figure& figure = figures_[run.run_name.function_name + (args.empty() ? "" : "/" + args)];
-      figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      for (const auto& [name, counter] : run.counters) figure.counters[name] = counter.value;
-    }
-  }
-
-  const Figure* Find(const std::string& name) const {
-    const auto found = figures_.find(name);
-    return found == figures_.end() ? nullptr : &found->second;
-  }
-
- private:
-  std::map<std::string, Figure> figures_;
-};
-
-void PrintFloorTable(const MedianKeeper& keeper) {
-  const MedianKeeper::Figure* floor = keeper.Find("BM_Floor");
-  if (floor == nullptr) return;
-  std::printf("\nMedians of this run, against the floor of this run (%.1f us)\n", floor->seconds * 1e6);
-  std::printf("%-44s %12s %10s %8s\n", "event to frame", "us", "x floor", "target");
-  const struct {
-    const char* name;
-    const char* target;
-  } events[] = {
-      {"BM_TangentlabCoefficientMove/EventToFrame", "1.5"},
-      {"BM_TangentlabCoefficientMove/Handler", ""},
-      {"BM_TangentlabCoefficientMove/Paint", ""},
-      {"BM_TangentlabX0Move/EventToFrame", "1.5"},
-      {"BM_TangentlabX0Move/Handler", ""},
-      {"BM_TangentlabX0Move/Paint", ""},
-      {"BM_SecantlabCoefficientMove/EventToFrame", ""},
-      {"BM_SecantlabCoefficientMove/Handler", ""},
-      {"BM_SecantlabCoefficientMove/Paint", ""},
-      {"BM_SlopeplotMove/EventToFrame", ""},
-  };
-  for (const auto& event : events) {
-    if (const MedianKeeper::Figure* figure = keeper.Find(event.name)) {
-      std::printf("%-44s %12.1f %10.2f %8s\n", event.name, figure->seconds * 1e6, figure->seconds / floor->seconds,
-                  event.target);
-    }
-  }
-  bool header = false;
-  for (const char* name : {"BM_TangentlabDragX0", "BM_TangentlabDragA"}) {
-    if (const MedianKeeper::Figure* figure = keeper.Find(name)) {
-      if (!header) {
-        std::printf("%-44s %12s %10s %8s\n", "drag", "events/s", "x floor", "target");
-        header = true;
-      }
-      const double rate = figure->Counter("events_per_second");
-      std::printf("%-44s %12.0f %10.2f %8s\n", name, rate, 1 / rate / floor->seconds, "2000");
-    }
-  }
-}
-
-void PrintStartTable(const MedianKeeper& keeper) {
-  bool header = false;
-  for (const char* name :
-       {"BM_StartToFirstFrame/tangentlab", "BM_StartToFirstFrame/secantlab", "BM_StartToFirstFrame/slopeplot"}) {
-    if (const MedianKeeper::Figure* figure = keeper.Find(name)) {
-      if (!header) {
-        std::printf("\nMedians of this run\n%-44s %12s %10s %8s\n", "start", "first ms", "peak MB", "target");
-        header = true;
-      }
-      std::printf("%-44s %12.1f %10.1f %8s\n", name, figure->seconds * 1e3, figure->Counter("peak_rss_MB"),
-                  "120, 40");
-    }
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,10 +248,7 @@ int main(int argc, char** argv) {
   arguments.push_back(nullptr);
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-  MedianKeeper keeper;
-  benchmark::RunSpecifiedBenchmarks(&keeper);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  PrintFloorTable(keeper);
-  PrintStartTable(keeper);
   return 0;
 }

@@ -38,7 +38,7 @@ struct ProbeSubject {
 };
 
 // 64-bit FNV-1a over each point in stored order: x and y as 8 little-endian bytes each, the label's
-// UTF-8 bytes, a 0 byte, and the colour's red, green and blue bytes.
+// UTF-8 bytes, a 0 byte, and the color's red, green and blue bytes.
 std::uint64_t SeriesHash(std::span<const graph::PlotPoint> points);
 
 // Returns 0, or 2 after writing "line N: why: the line" to err.

@@ -1,4 +1,4 @@
-#include "arc_trig.h"
+#include "graph/arc_trig.h"
 
 #include <cmath>
 #include <cstddef>
@@ -191,12 +191,6 @@ Extended OwnArcTangent(Extended slope) {
   return slope;  // +0 or -0
 }
 
-Extended ArcTangent(Extended slope) {
-#if GRAPH_EXTENDED_SOFTWARE
-  return OwnArcTangent(slope);
-#else
-  return std::atan(slope);
-#endif
-}
+Extended ArcTangent(Extended slope) { return OwnArcTangent(slope); }
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

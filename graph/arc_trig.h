@@ -6,7 +6,7 @@
 // On the arc's range (0 to pi) the reduction is one exact subtraction, and two short polynomials give
 // results accurate to about one unit in the last place of the 64-bit significand, which is all the arc
 // needs: its points are rounded to double, far below a pixel.
-#include "extended.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
@@ -19,8 +19,9 @@ struct SineCosine {
 // the C library: in long double natively, through double with the software type.
 SineCosine ArcSineCosine(Extended t);
 
-// The tangent's angle: the x87 library's arc tangent with the native type; with the software type our
-// own, within one unit in the last place, which gives the arcs the same point counts and start angles.
+// The tangent's angle: our own arc tangent with either type, so that every processor draws the same arcs
+// to the last bit. It is within one unit in the last place of the x87 library's, and where the two differ
+// (for about one reachable slope in 57) ours is the nearer to the true angle.
 Extended ArcTangent(Extended slope);
 
 // Our own arc tangent, built in whichever type Extended is (so that it can be checked against the x87

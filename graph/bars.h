@@ -1,7 +1,7 @@
 #pragma once
 // Bar positions become plane values: the integer position converted exactly, divided by the bar's
 // factor in extended precision, and rounded to double once, when stored.
-#include "extended.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
@@ -25,7 +25,7 @@ struct CoefficientBars {
 // ((a*x)*x + b*x) + c in extended precision, in exactly that grouping, not yet rounded. Every place that
 // evaluates the curve at a point (the sampler, P0, P1, the tangent's crossing) uses this one grouping,
 // which is what makes P1 equal P0 bit for bit when both bars stand at the same position.
-inline Extended Parabola(double a, double b, double c, double x) {
+GRAPH_EXTENDED_INLINE Extended Parabola(double a, double b, double c, double x) {
   const Extended ax = static_cast<Extended>(a) * x;
   const Extended axx = ax * x;
   const Extended bx = static_cast<Extended>(b) * x;

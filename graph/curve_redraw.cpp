@@ -1,6 +1,6 @@
-#include "curve_redraw.h"
+#include "graph/curve_redraw.h"
 
-#include "series_table.h"
+#include "graph/series_table.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {

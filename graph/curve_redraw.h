@@ -1,9 +1,9 @@
 #pragma once
 // The graph of the program's function, rebuilt from nothing on every move of a coefficient bar.
-#include "bars.h"
-#include "extended.h"
-#include "plane_state.h"
-#include "plot_point.h"
+#include "graph/bars.h"
+#include "graph/extended.h"
+#include "graph/plane_state.h"
+#include "graph/plot_point.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "graph/extended.h"
 
 #include <cmath>
 

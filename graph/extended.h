@@ -8,10 +8,12 @@
 // everything whose meaning depends on the type sits in an inline namespace named after it.
 #include <cstdint>
 
+#include "graph/hot_inline.h"
+
 #if !defined(GRAPH_EXTENDED_SOFTWARE)
 #error "GRAPH_EXTENDED_SOFTWARE is set by linking the graph target"
 #elif GRAPH_EXTENDED_SOFTWARE
-#include "software_extended.h"
+#include "graph/software_extended.h"
 #define GRAPH_EXTENDED_NAMESPACE software_extended
 #else
 #include <limits>

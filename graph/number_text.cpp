@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "graph/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

@@ -1,8 +1,9 @@
-#include "secant.h"
+#include "graph/secant.h"
 
-#include "bars.h"
-#include "extended.h"
-#include "series_table.h"
+#include "graph/axis_guides.h"
+#include "graph/bars.h"
+#include "graph/extended.h"
+#include "graph/series_table.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 
@@ -13,14 +14,9 @@ void ConstructSecant(PlaneState& state, int scrollBar5Position, SeriesSink& char
 
   state.x1 = Abscissa(scrollBar5Position);
   const double x1 = state.x1;
-  chart.AppendPoint(kP1Markers, x1, 0, Label::X, kWhite);
   state.y1 = static_cast<double>(Parabola(state.a, state.b, state.c, x1));
   const double y1 = state.y1;
-  chart.AppendPoint(kP1Markers, 0, y1, Label::Y, kWhite);
-  chart.AppendPoint(kP1VerticalGuide, x1, 0, Label::None, kWhite);
-  chart.AppendPoint(kP1VerticalGuide, x1, y1, Label::None, kWhite);
-  chart.AppendPoint(kP1HorizontalGuide, x1, y1, Label::None, kWhite);
-  chart.AppendPoint(kP1HorizontalGuide, 0, y1, Label::None, kWhite);
+  DrawAxisGuides(chart, {kP1Markers, Label::X, Label::Y, kP1VerticalGuide, kP1HorizontalGuide}, x1, y1);
 
   const double x0 = state.x0, y0 = state.y0;
   if (x1 == x0) {

@@ -1,8 +1,8 @@
 #pragma once
 // A move of the x bar (ScrollBar5) places P1 on the curve and draws the secant through P0 and P1.
-#include "extended.h"  // the namespace of this copy of the arithmetic
-#include "plane_state.h"
-#include "plot_point.h"
+#include "graph/extended.h"  // the namespace of this copy of the arithmetic
+#include "graph/plane_state.h"
+#include "graph/plot_point.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 

@@ -1,4 +1,4 @@
-#include "series_store.h"
+#include "graph/series_store.h"
 
 #include <algorithm>
 

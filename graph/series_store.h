@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "plot_point.h"
+#include "graph/plot_point.h"
 
 namespace graph {
 

@@ -10,9 +10,9 @@ namespace graph {
 
 enum class SeriesKind { Line, Point };
 
+// Row i is the series of index i, which the form calls Series<i + 1>. The roles are what each program
+// draws into it, kept with the kinds so that the table reads as the chart's legend.
 struct SeriesEntry {
-  int index;
-  std::string_view formName;
   SeriesKind kind;
   std::string_view tangentlabRole;
   std::string_view secantlabRole;
@@ -20,18 +20,18 @@ struct SeriesEntry {
 };
 
 inline constexpr std::array<SeriesEntry, 12> kSeriesTable{{
-    {0, "Series1", SeriesKind::Line, "graph of y = a*x^2 + b*x + c", "graph of y = b*x + c", "graph of y = b*x + c"},
-    {1, "Series2", SeriesKind::Point, "P0 marker \"x0\"", "P0 markers \"x0\" and \"y0\"", ""},
-    {2, "Series3", SeriesKind::Line, "tangent at P0 from x = -8 to 8", "vertical guide of P0", ""},
-    {3, "Series4", SeriesKind::Line, "vertical guide of P0", "horizontal guide of P0", ""},
-    {4, "Series5", SeriesKind::Point, "P1 markers \"x\" and \"y\"", "P1 markers \"x\" and \"y\"", ""},
-    {5, "Series6", SeriesKind::Line, "angle arc; vertical guide of P1", "vertical guide of P1", ""},
-    {6, "Series7", SeriesKind::Line, "horizontal guide of P1", "horizontal guide of P1", ""},
-    {7, "Series8", SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},
-    {8, "Series9", SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},
-    {9, "Series10", SeriesKind::Line, "secant from x = -10 to 10", "secant from x = -10 to 10", ""},
-    {10, "Series11", SeriesKind::Line, "delta-x leg, only when y0 < y1", "delta-x leg, only when y0 < y1", ""},
-    {11, "Series12", SeriesKind::Line, "none: never emptied, never filled", "none: never emptied, never filled", ""},
+    {SeriesKind::Line, "graph of y = a*x^2 + b*x + c", "graph of y = b*x + c", "graph of y = b*x + c"},  // Series1
+    {SeriesKind::Point, "P0 marker \"x0\"", "P0 markers \"x0\" and \"y0\"", ""},  // Series2
+    {SeriesKind::Line, "tangent at P0 from x = -8 to 8", "vertical guide of P0", ""},  // Series3
+    {SeriesKind::Line, "vertical guide of P0", "horizontal guide of P0", ""},  // Series4
+    {SeriesKind::Point, "P1 markers \"x\" and \"y\"", "P1 markers \"x\" and \"y\"", ""},  // Series5
+    {SeriesKind::Line, "angle arc; vertical guide of P1", "vertical guide of P1", ""},  // Series6
+    {SeriesKind::Line, "horizontal guide of P1", "horizontal guide of P1", ""},  // Series7
+    {SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},  // Series8
+    {SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},  // Series9
+    {SeriesKind::Line, "secant from x = -10 to 10", "secant from x = -10 to 10", ""},  // Series10
+    {SeriesKind::Line, "delta-x leg, only when y0 < y1", "delta-x leg, only when y0 < y1", ""},  // Series11
+    {SeriesKind::Line, "none: never emptied, never filled", "none: never emptied, never filled", ""},  // Series12
 }};
 
 inline constexpr int kLessonSeriesCount = 12;   // tangentlab, secantlab

@@ -9,20 +9,23 @@
 // there are no subnormals to round. Infinities and NaNs are not represented: no input is one, and the
 // only divisions by a computed value are guarded by the constructions.
 //
-// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The exact
-// cases the lessons hit most (a small integer times a double, a sum of two values whose exponents are
-// close) go through the same short paths as the rest, with no loop anywhere.
+// Every operation is inline: the curve redraw forms some 200,000 of them per move of a bar. The cases
+// the lessons hit most (a small integer times a double, a sum of two values whose exponents are close)
+// take short paths without loops, rounding without branches, and the rare cases (a carry out of the
+// significand, cancellation down to the last bits) branch off them.
 #include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
-#include "wide_integer.h"
+#include "graph/hot_inline.h"
+#include "graph/wide_integer.h"
 
 namespace graph {
 
-// std::bit_cast, made of the compilers' own builtin: emscripten's standard library does not have it yet.
+// BitCast, made of the compilers' own builtin: emscripten's standard library does not have it yet.
 template <class To, class From>
 constexpr To BitCast(const From& from) {
   return __builtin_bit_cast(To, from);
@@ -33,7 +36,8 @@ class SoftwareExtended {
   constexpr SoftwareExtended() = default;  // +0
 
   // Every double converts exactly: 53 significant bits fit in 64.
-  constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor): as a built-in type converts
+  // Implicit, as the built-in type converts, so that the formulas read the same over both types.
+  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(double value) {  // NOLINT(google-explicit-constructor)
     const std::uint64_t bits = BitCast<std::uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
@@ -50,7 +54,7 @@ class SoftwareExtended {
 
   // Every integer up to 64 bits converts exactly.
   template <std::integral Integer>
-  constexpr SoftwareExtended(Integer value) {  // NOLINT(google-explicit-constructor)
+  GRAPH_EXTENDED_INLINE constexpr SoftwareExtended(Integer value) {  // NOLINT(google-explicit-constructor)
     std::uint64_t magnitude = static_cast<std::uint64_t>(value);
     if constexpr (std::is_signed_v<Integer>) {
       negative_ = value < 0;
@@ -76,19 +80,18 @@ class SoftwareExtended {
   constexpr int Exponent() const { return exponent_; }                  // of the significand's last bit
 
   // Rounded to nearest, ties to even, at 53 bits, or fewer where the double is subnormal.
-  constexpr explicit operator double() const {
+  GRAPH_EXTENDED_INLINE constexpr explicit operator double() const {
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
     if (significand_ == 0) return BitCast<double>(sign);
     const int binaryExponent = exponent_ + 63;  // of the top bit
-    if (binaryExponent > 1023) return BitCast<double>(sign | kDoubleInfinity);
-    if (binaryExponent >= -1022) {
+    if (static_cast<unsigned>(binaryExponent + 1022) <= 2045u) {  // a normal double: -1022 to 1023
       std::uint64_t kept = significand_ >> 11;
-      const std::uint64_t dropped = significand_ & 0x7FF;
-      kept += static_cast<std::uint64_t>(dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0));
+      kept += ((significand_ & 0x7FF) + 0x3FF + (kept & 1)) >> 11;  // the same rounding as in Rounded
       // A carry out of 53 bits moves into the exponent field, and at the top into infinity.
       const std::uint64_t field = static_cast<std::uint64_t>(binaryExponent + 1023) << 52;
       return BitCast<double>(sign | (field + (kept - (std::uint64_t{1} << 52))));
     }
+    if (binaryExponent > 1023) return BitCast<double>(sign | kDoubleInfinity);
     // Subnormal: counted in units of 2^-1074, with what falls below them rounded off.
     const int drop = -1074 - exponent_;  // 12 or more
     if (drop > 64) return BitCast<double>(sign);
@@ -105,7 +108,7 @@ class SoftwareExtended {
   }
   constexpr SoftwareExtended operator+() const { return *this; }
 
-  friend constexpr SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
+  GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
     const wide::Product product = wide::Multiply(a.significand_, b.significand_);
@@ -120,7 +123,7 @@ class SoftwareExtended {
   }
 
   // The divisor is never zero: every division the lessons make is by a constant or a tested value.
-  friend constexpr SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
+  GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator/(SoftwareExtended a, SoftwareExtended b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
     // The numerator is a's significand shifted so that the quotient has exactly 64 bits.
@@ -139,20 +142,21 @@ class SoftwareExtended {
     return {negative, quotient, exponent};
   }
 
-  friend constexpr SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
-    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
-    if (a.significand_ == 0) return b;
-    if (a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
+  GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
+    if (a.exponent_ < b.exponent_) {  // a's exponent is the larger; equal exponents are sorted out below
       const SoftwareExtended larger = b;
       b = a;
       a = larger;
     }
+    // Zero's exponent is below every other, so a zero operand is now b, unless both are zero.
+    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
     const std::uint64_t distance = static_cast<std::uint64_t>(static_cast<std::int64_t>(a.exponent_) - b.exponent_);
     if (a.negative_ == b.negative_) return AddMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
+    if (distance == 0) return SubtractEqualExponents(a, b);
     return SubtractMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
   }
 
-  friend constexpr SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) { return a + -b; }
+  GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) { return a + -b; }
 
   SoftwareExtended& operator+=(SoftwareExtended other) { return *this = *this + other; }
   SoftwareExtended& operator-=(SoftwareExtended other) { return *this = *this - other; }
@@ -186,17 +190,18 @@ class SoftwareExtended {
   // significand + fraction / 2^64, in units of 2^exponent, rounded to nearest, ties to even. The
   // fraction's lowest bit also stands for anything nonzero below it (the sticky bit), which can only
   // matter when the rest of the fraction is exactly one half.
-  static constexpr SoftwareExtended Rounded(bool negative, std::uint64_t significand, int exponent,
+  GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended Rounded(bool negative, std::uint64_t significand, int exponent,
                                             std::uint64_t fraction) {
-    const bool up = fraction > kTopBit || (fraction == kTopBit && (significand & 1) != 0);
-    if (!up) return {negative, significand, exponent};
-    ++significand;
-    if (significand == 0) return {negative, kTopBit, exponent + 1};
+    // Adding just under one half, plus the last bit, carries out exactly when the fraction is above one
+    // half, or is one half and the significand is odd.
+    const std::uint64_t biased = fraction + ((kTopBit - 1) + (significand & 1));
+    significand += static_cast<std::uint64_t>(biased < fraction);
+    if (significand == 0) [[unlikely]] return {negative, kTopBit, exponent + 1};  // all ones rounded up
     return {negative, significand, exponent};
   }
 
   // |a| + |b| with |a| >= |b| and b's exponent `distance` below a's.
-  static constexpr SoftwareExtended AddMagnitudes(bool negative, std::uint64_t a, int exponent, std::uint64_t b,
+  GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended AddMagnitudes(bool negative, std::uint64_t a, int exponent, std::uint64_t b,
                                                   std::uint64_t distance) {
     if (distance == 0) {  // two top bits: the sum always carries
       const std::uint64_t sum = a + b;
@@ -212,15 +217,18 @@ class SoftwareExtended {
     return Rounded(negative, a, exponent, FractionBelow(b, distance));
   }
 
-  // |a| - |b| with |a| >= |b| and b's exponent `distance` below a's.
-  static constexpr SoftwareExtended SubtractMagnitudes(bool negative, std::uint64_t a, int exponent, std::uint64_t b,
-                                                       std::uint64_t distance) {
-    if (distance == 0) {  // exact, and zero is +0
-      const std::uint64_t difference = a - b;
-      if (difference == 0) return Zero(false);
-      const int shift = std::countl_zero(difference);
-      return {negative, difference << shift, exponent - shift};
-    }
+  // a + b for opposite signs and equal exponents: exact, and +0 when they cancel.
+  static constexpr SoftwareExtended SubtractEqualExponents(SoftwareExtended a, SoftwareExtended b) {
+    if (a.significand_ == b.significand_) return Zero(false);
+    const bool aLarger = a.significand_ > b.significand_;
+    const std::uint64_t difference = aLarger ? a.significand_ - b.significand_ : b.significand_ - a.significand_;
+    const int shift = std::countl_zero(difference);
+    return {aLarger ? a.negative_ : b.negative_, difference << shift, a.exponent_ - shift};
+  }
+
+  // |a| - |b| with b's exponent `distance` (1 or more) below a's.
+  GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended SubtractMagnitudes(bool negative, std::uint64_t a, int exponent,
+                                                                             std::uint64_t b, std::uint64_t distance) {
     std::uint64_t high, fraction;
     if (distance < 64) {  // exact in 128 bits
       const std::uint64_t bFraction = b << (64 - distance);
@@ -254,7 +262,7 @@ class SoftwareExtended {
 
   // b x 2^-distance as a fraction of one unit (distance >= 64), its lowest bit set if anything was cut:
   // enough to round a sum, since the cut part only matters against an exact half.
-  static constexpr std::uint64_t FractionBelow(std::uint64_t b, std::uint64_t distance) {
+  GRAPH_EXTENDED_INLINE static constexpr std::uint64_t FractionBelow(std::uint64_t b, std::uint64_t distance) {
     if (distance >= 128) return 1;
     if (distance == 64) return b;
     const std::uint64_t kept = b >> (distance - 64);

@@ -1,15 +1,12 @@
-#include "tangent_point.h"
+#include "graph/tangent_point.h"
 
-#include <cmath>
-
-#include "arc_trig.h"
-#include "bars.h"
-#include "series_table.h"
+#include "graph/arc_angles.h"
+#include "graph/arc_trig.h"
+#include "graph/bars.h"
+#include "graph/series_table.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {
-
-inline constexpr Extended kAngleStep = kStepThousandth;  // one arc point per 0.001 radian
 
 // The tangent's ordinate at X: ((((s*X) + (a*x0)*x0) + b*x0) + c) - s*x0, added in exactly this order.
 double TangentOrdinate(Extended s, double a, double b, double c, double x0, double X) {
@@ -37,57 +34,39 @@ Extended PlaceTangentPoint(PlaneState& state, int scrollBar4Position, SeriesSink
   chart.EmptySeries(kP0VerticalGuide);
   chart.EmptySeries(kArc);
 
-  state.x0 = Abscissa(scrollBar4Position);
-  const double x0 = state.x0, a = state.a, b = state.b, c = state.c;
+  const TangentFigures tangent = TangentAt(state.a, state.b, state.c, scrollBar4Position);
+  state.x0 = tangent.x0;
+  const double x0 = state.x0;
   chart.AppendPoint(kP0Markers, x0, 0, Label::X0, kWhite);
-
-  const Extended p0Ordinate = Parabola(a, b, c, x0);  // the crossing below uses it unrounded
-  state.y0 = static_cast<double>(p0Ordinate);
-
-  const Extended s = ((static_cast<Extended>(2) * a) * x0) + b;  // never rounded to double
-  chart.AppendPoint(kTangent, -8, TangentOrdinate(s, a, b, c, x0, -8), Label::None, kWhite);
-  chart.AppendPoint(kTangent, 8, TangentOrdinate(s, a, b, c, x0, 8), Label::None, kWhite);
-
+  state.y0 = static_cast<double>(tangent.p0Ordinate);
+  chart.AppendPoint(kTangent, -8, tangent.atMinus8, Label::None, kWhite);
+  chart.AppendPoint(kTangent, 8, tangent.atPlus8, Label::None, kWhite);
   chart.AppendPoint(kP0VerticalGuide, x0, 0, Label::None, kWhite);
   chart.AppendPoint(kP0VerticalGuide, x0, state.y0, Label::None, kWhite);
 
-  // The arc sweeps from the positive x-direction to the tangent. An exact slope 0 has no angle to mark,
-  // and then the division by s below is never reached.
-  if (s == 0) return s;
-  const Extended xc = -(p0Ordinate - s * x0) / s;
-  const Extended angle = ArcTangent(s);
-  if (s < 0) {
-    // From the tangent's direction up and to the left, down to the last t above 0.
-    double t = static_cast<double>(kPi + angle);
-    while (t > 0) {
-      AppendArcPoint(chart, t, xc);
-      t = static_cast<double>(t - kAngleStep);
-    }
-  }
-  // From the x-axis up to the last t below the tangent's angle (nothing when s < 0).
-  double t = 0;
-  while (angle > t) {
-    AppendArcPoint(chart, t, xc);
-    t = static_cast<double>(t + kAngleStep);
-  }
-  return s;
+  // The arc sweeps from the positive x-direction to the tangent. An exact slope 0 has no angle to mark.
+  if (tangent.slope == 0) return tangent.slope;
+  ForEachArcAngle(tangent.slope, [&](double t) { AppendArcPoint(chart, t, tangent.crossing); });
+  return tangent.slope;
 }
 
-void PlacePointP0(PlaneState& state, int scrollBar4Position, SeriesSink& chart) {
-  chart.EmptySeries(kP0Markers);
-  chart.EmptySeries(kP0GuideToXAxis);
-  chart.EmptySeries(kP0GuideToYAxis);
+TangentFigures TangentAt(double a, double b, double c, int scrollBar4Position) {
+  TangentFigures tangent;
+  tangent.x0 = Abscissa(scrollBar4Position);
+  const double x0 = tangent.x0;
+  const Extended p0Ordinate = Parabola(a, b, c, x0);  // the crossing below uses it unrounded
+  tangent.p0Ordinate = p0Ordinate;
 
-  state.x0 = Abscissa(scrollBar4Position);
-  const double x0 = state.x0;
-  chart.AppendPoint(kP0Markers, x0, 0, Label::X0, kWhite);
-  state.y0 = static_cast<double>(Parabola(state.a, state.b, state.c, x0));
-  const double y0 = state.y0;
-  chart.AppendPoint(kP0Markers, 0, y0, Label::Y0, kWhite);
-  chart.AppendPoint(kP0GuideToXAxis, x0, 0, Label::None, kWhite);
-  chart.AppendPoint(kP0GuideToXAxis, x0, y0, Label::None, kWhite);
-  chart.AppendPoint(kP0GuideToYAxis, x0, y0, Label::None, kWhite);
-  chart.AppendPoint(kP0GuideToYAxis, 0, y0, Label::None, kWhite);
+  const Extended s = ((static_cast<Extended>(2) * a) * x0) + b;  // never rounded to double
+  tangent.slope = s;
+  tangent.atMinus8 = TangentOrdinate(s, a, b, c, x0, -8);
+  tangent.atPlus8 = TangentOrdinate(s, a, b, c, x0, 8);
+
+  // An exact slope 0 has no crossing, and then the division by s is never reached.
+  if (s == 0) return tangent;
+  const Extended xc = -(p0Ordinate - s * x0) / s;
+  tangent.crossing = xc;
+  return tangent;
 }
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -13,15 +13,6 @@ inline constexpr graph::Color kBackground{0, 0, 0};
 inline constexpr graph::Color kAxisColor{255, 255, 255};
 inline constexpr int kAxisWidth = 2;  // logical pixels, centred on x = 0 and y = 0
 
-void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea) {
-  // The plot area's width and height are even: its centre is a pixel corner.
-  const int centreX = (plotArea.left + plotArea.right) / 2, centreY = (plotArea.top + plotArea.bottom) / 2;
-  const int half = kAxisWidth / 2;
-  const Pixel white = buffer.Of(kAxisColor);
-  FillBox(buffer, device.Cover({plotArea.left, centreY - half, plotArea.right, centreY + half}), white);
-  FillBox(buffer, device.Cover({centreX - half, plotArea.top, centreX + half, plotArea.bottom}), white);
-}
-
 // The canvas for the line series: the buffer, the lines cut off at the plot area in device pixels.
 Canvas LineCanvas(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea) {
   Canvas canvas;
@@ -33,34 +24,67 @@ Canvas LineCanvas(const PixelBuffer& buffer, const DeviceTransform& device, cons
   return canvas;
 }
 
+int SeriesCount(const ChartPicture& chart) {
+  return std::min(static_cast<int>(chart.kinds.size()), chart.series.SeriesCount());
+}
+
 }  // namespace
 
-void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
-                LineDrawing drawing) {
-  const PixelBox plotArea = PlotArea(chart.size, chart.texts);
+void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
   FillBox(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}), buffer.Of(kBackground));
-  PaintAxes(buffer, device, plotArea);
-  if (chart.texts.hasTitle) {
-    const PixelBox band = TitleBand(chart.size, chart.texts);
-    texts.Draw({TextRole::Title, {}, band.left, band.top, band.Width(), band.Height()});
-  }
-  const Canvas lines = LineCanvas(buffer, device, plotArea);
+}
+
+void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
+  const PixelBox plotArea = PlotArea(chart.size, chart.texts);
+  // The plot area's width and height are even: its centre is a pixel corner.
+  const int centreX = (plotArea.left + plotArea.right) / 2, centreY = (plotArea.top + plotArea.bottom) / 2;
+  const int half = kAxisWidth / 2;
+  const Pixel white = buffer.Of(kAxisColor);
+  FillBox(buffer, device.Cover({plotArea.left, centreY - half, plotArea.right, centreY + half}), white);
+  FillBox(buffer, device.Cover({centreX - half, plotArea.top, centreX + half, plotArea.bottom}), white);
+}
+
+void PaintTitle(const ChartPicture& chart, TextSink& texts) {
+  if (!chart.texts.hasTitle) return;
+  const PixelBox band = TitleBand(chart.size, chart.texts);
+  texts.Draw({TextRole::Title, {}, band.left, band.top, band.Width(), band.Height()});
+}
+
+PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& chart) {
+  return device.Cover({0, 0, chart.size.width, PlotArea(chart.size, chart.texts).top});
+}
+
+void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                 LineDrawing drawing, std::span<Footprint> drawn) {
+  const PixelBox plotArea = PlotArea(chart.size, chart.texts);
+  Canvas lines = LineCanvas(buffer, device, plotArea);
   const PlaneMapping mapping = MapPlane(plotArea, device);
-  const int count = std::min(static_cast<int>(chart.kinds.size()), chart.series.SeriesCount());
+  Footprint unused;
+  const int count = SeriesCount(chart);
   for (int index = 0; index < count; ++index) {
     const std::span<const graph::PlotPoint> points = chart.series.Points(index);
+    Footprint& touched = static_cast<std::size_t>(index) < drawn.size() ? drawn[static_cast<std::size_t>(index)] : unused;
     if (chart.kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {
       if (lines.clip.Empty()) continue;
+      lines.touched = &touched;
       if (drawing == LineDrawing::Fast) {
         DrawPolyline(lines, mapping, points);
       } else {
         DrawEverySegment(lines, mapping, points);
       }
     } else {
-      PaintMarkers(buffer, device, plotArea, points);
-      PaintMarks(buffer, device, chart.size, plotArea, points, chart.texts, texts);
+      PaintMarkers(buffer, device, plotArea, points, touched);
+      PaintMarks(buffer, device, chart.size, plotArea, points, chart.texts, texts, touched);
     }
   }
+}
+
+void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                LineDrawing drawing) {
+  PaintBackground(buffer, device, chart);
+  PaintAxes(buffer, device, chart);
+  PaintTitle(chart, texts);
+  PaintSeries(buffer, device, chart, texts, drawing, {});
 }
 
 }  // namespace raster

@@ -10,6 +10,7 @@
 #include "raster/chart_layout.h"
 #include "raster/chart_texts.h"
 #include "raster/device_transform.h"
+#include "raster/footprint.h"
 #include "raster/pixel_buffer.h"
 
 namespace raster {
@@ -29,5 +30,15 @@ struct ChartPicture {
 // set. Allocates nothing.
 void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
                 LineDrawing drawing = LineDrawing::Fast);
+
+// The parts of a picture, for painting only part of one (chart_frame.h): the background, axes and title
+// that every picture has, and the series over them, each series' set pixels grown into drawn[index].
+void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
+void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
+void PaintTitle(const ChartPicture& chart, TextSink& texts);
+void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                 LineDrawing drawing, std::span<Footprint> drawn);
+// The device pixels of the band above the plot area, which holds the title and nothing else.
+PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& chart);
 
 }  // namespace raster

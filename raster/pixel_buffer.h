@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "graph/plot_point.h"
 
@@ -27,6 +28,14 @@ struct PixelBox {
             std::min(bottom, other.bottom)};
   }
   PixelBox Shrunk(int by) const { return {left + by, top + by, right - by, bottom - by}; }
+  // The smallest box holding both; an empty box adds nothing.
+  PixelBox United(const PixelBox& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  bool Intersects(const PixelBox& other) const { return !Intersected(other).Empty(); }
 };
 
 // Where a pixel's channels lie in its 32-bit number.
@@ -55,11 +64,15 @@ struct PixelBuffer {
   Pixel Of(graph::Color color) const { return PixelOf(color, order); }
 };
 
-// Sets every pixel of box that lies in the buffer.
+// Sets every pixel of box that lies in the buffer: its first row pixel by pixel, the others copied
+// from it, which the C library does at the memory's full speed whatever the optimisation level.
 inline void FillBox(const PixelBuffer& buffer, const PixelBox& box, Pixel pixel) {
   const PixelBox cut = box.Intersected(buffer.Bounds());
   if (cut.Empty()) return;
-  for (int row = cut.top; row < cut.bottom; ++row) std::fill(buffer.Row(row) + cut.left, buffer.Row(row) + cut.right, pixel);
+  Pixel* const first = buffer.Row(cut.top) + cut.left;
+  std::fill(first, first + cut.Width(), pixel);
+  const std::size_t bytes = static_cast<std::size_t>(cut.Width()) * sizeof(Pixel);
+  for (int row = cut.top + 1; row < cut.bottom; ++row) std::memcpy(buffer.Row(row) + cut.left, first, bytes);
 }
 
 }  // namespace raster

@@ -10,12 +10,15 @@ namespace {
 inline constexpr graph::Color kBlack{0, 0, 0};
 inline constexpr graph::Color kMarkFill{255, 255, 128};
 inline constexpr int kMarkPadding = 2;  // between the text and the frame, left and right
+inline constexpr int kGlyphMargin = 2;  // logical pixels round a mark that its label's glyphs may reach
 
 // A box outlined in black, one logical pixel wide, and filled with fill; cut to clip (device pixels).
 void PaintFramedBox(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& box,
-                    graph::Color fill, const PixelBox& clip) {
-  FillBox(buffer, device.Cover(box).Intersected(clip), buffer.Of(kBlack));
+                    graph::Color fill, const PixelBox& clip, Footprint& touched) {
+  const PixelBox outline = device.Cover(box).Intersected(clip).Intersected(buffer.Bounds());
+  FillBox(buffer, outline, buffer.Of(kBlack));
   FillBox(buffer, device.Cover(box.Shrunk(1)).Intersected(clip), buffer.Of(fill));
+  touched.Add(outline);
 }
 
 }  // namespace
@@ -34,19 +37,20 @@ bool PointPixel(const PixelBox& plotArea, const graph::PlotPoint& point, const P
 }
 
 void PaintMarkers(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea,
-                  std::span<const graph::PlotPoint> points) {
+                  std::span<const graph::PlotPoint> points, Footprint& touched) {
   const PixelBox clip = device.Cover(plotArea);
   for (const graph::PlotPoint& point : points) {
     int column = 0, row = 0;
     if (!PointPixel(plotArea, point, plotArea, kMarkerSize, column, row)) continue;
     const int half = kMarkerSize / 2;
     PaintFramedBox(buffer, device, {column - half, row - half, column - half + kMarkerSize, row - half + kMarkerSize},
-                   point.color, clip);
+                   point.color, clip, touched);
   }
 }
 
 void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartSize chart, const PixelBox& plotArea,
-                std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts) {
+                std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts,
+                Footprint& touched) {
   const PixelBox chartBox{0, 0, chart.width, chart.height};
   for (const graph::PlotPoint& point : points) {
     const std::string_view label = graph::LabelText(point.label);
@@ -58,7 +62,8 @@ void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartS
     if (!PointPixel(plotArea, point, chartBox, width + height, column, row)) continue;
     // Centred on the point's pixel, its lower edge on the point.
     const PixelBox box{column - width / 2, row - height, column - width / 2 + width, row};
-    PaintFramedBox(buffer, device, box, kMarkFill, buffer.Bounds());
+    PaintFramedBox(buffer, device, box, kMarkFill, buffer.Bounds(), touched);
+    touched.Add(device.Cover(box.Shrunk(-kGlyphMargin)).Intersected(buffer.Bounds()));
     texts.Draw({TextRole::Mark, label, box.left, box.top, width, height});
   }
 }

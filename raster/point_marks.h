@@ -8,18 +8,22 @@
 #include "raster/chart_layout.h"
 #include "raster/chart_texts.h"
 #include "raster/device_transform.h"
+#include "raster/footprint.h"
 #include "raster/pixel_buffer.h"
 
 namespace raster {
 
 inline constexpr int kMarkerSize = 9;  // logical pixels, the black outline included
 
-// Each point's marker; plotArea and the squares in logical pixels.
+// Each point's marker; plotArea and the squares in logical pixels. touched grows to hold the device
+// pixels set.
 void PaintMarkers(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea,
-                  std::span<const graph::PlotPoint> points);
-// Each labelled point's mark: the box painted, then its label handed to texts to draw on it.
+                  std::span<const graph::PlotPoint> points, Footprint& touched);
+// Each labelled point's mark: the box painted, then its label handed to texts to draw on it. touched
+// grows to hold the boxes with a margin for the glyphs.
 void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartSize chart, const PixelBox& plotArea,
-                std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts);
+                std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts,
+                Footprint& touched);
 
 // The logical pixel (column, row) that holds the point, or false when it lies more than margin pixels
 // outside bounds: far points never reach integer arithmetic.

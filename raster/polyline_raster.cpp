@@ -275,7 +275,8 @@ class Polyline {
 
   void Flush() {
     if (spanBottom_ > spanTop_) {
-      FillColumns(canvas_, cell_, canvas_.lineWidth, spanTop_, spanBottom_, color_);
+      // The cell's first column, moved in from beyond the right edge as the primitive moves it.
+      FillColumns(canvas_, std::min(cell_, canvas_.clip.right - 1), canvas_.lineWidth, spanTop_, spanBottom_, color_);
     }
     spanTop_ = spanBottom_ = 0;
   }

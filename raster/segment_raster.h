@@ -6,11 +6,14 @@
 //
 // Which pixels a segment sets: along its major axis (x when |dx| >= |dy|), every pixel whose centre lies
 // in the segment's half-open range (lo, hi] of that axis; across it, the segment's position at that
-// centre, held between the segment's own ends, and the lineWidth pixels nearest to it.
+// centre, held between the segment's own ends, and the lineWidth pixels nearest to it. A position on
+// the clip box's right or bottom edge lies at the corner after its last pixel; there the line moves in
+// by one pixel rather than lie wholly beyond, so that lines on all four edges show alike.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "raster/footprint.h"
 #include "raster/pixel_buffer.h"
 
 namespace raster {
@@ -30,6 +33,7 @@ struct Canvas {
   PixelBox clip;
   int lineWidth = 1;  // pixels across a line: the device pixel ratio, rounded
   ChannelOrder order = ChannelOrder::Argb;
+  Footprint* touched = nullptr;  // when given, grown to hold every pixel set
 
   Pixel Of(graph::Color color) const { return PixelOf(color, order); }
 
@@ -61,10 +65,14 @@ inline int CentreBoundary(double v) { return Floor(v + 0.5); }
 
 inline double Clamp(double v, double a, double b) { return std::clamp(v, std::min(a, b), std::max(a, b)); }
 
+// The first of the lineWidth pixels across a line at position v, on an axis whose clip ends at end.
+inline int FirstAcross(const Canvas& canvas, double v, int end) { return std::min(Floor(v + canvas.Bias()), end - 1); }
+
 // Sets pixels [first, first + count) of one row, cut to the clip box's columns.
 inline void FillRow(const Canvas& canvas, int row, int first, int count, Pixel color) {
   const int begin = std::max(first, canvas.clip.left);
   const int end = std::min(first + count, canvas.clip.right);
+  if (canvas.touched != nullptr && begin < end) canvas.touched->Add({begin, row, end, row + 1});
   Pixel* pixels = canvas.Row(row);
   for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
 }
@@ -76,6 +84,7 @@ inline void FillColumns(const Canvas& canvas, int firstColumn, int count, int fi
   const int end = std::min(firstColumn + count, canvas.clip.right);
   const int top = std::max(firstRow, canvas.clip.top);
   const int bottom = std::min(endRow, canvas.clip.bottom);
+  if (canvas.touched != nullptr && begin < end && top < bottom) canvas.touched->Add({begin, top, end, bottom});
   for (int row = top; row < bottom; ++row) {
     Pixel* pixels = canvas.Row(row);
     for (int column = begin; column < end; ++column) pixels[column - canvas.originX] = color;
@@ -87,7 +96,8 @@ inline void XMajorColumn(const Canvas& canvas, DevicePoint a, DevicePoint b, dou
                          Pixel color) {
   const double centre = static_cast<double>(column) + 0.5;
   const double y = Clamp(a.y + (centre - a.x) * slope, a.y, b.y);
-  FillColumns(canvas, column, 1, Floor(y + canvas.Bias()), Floor(y + canvas.Bias()) + canvas.lineWidth, color);
+  const int top = FirstAcross(canvas, y, canvas.clip.bottom);
+  FillColumns(canvas, column, 1, top, top + canvas.lineWidth, color);
 }
 
 // One row of a y-major clipped segment a-b, slope = dx / dy.
@@ -95,7 +105,7 @@ inline void YMajorRow(const Canvas& canvas, DevicePoint a, DevicePoint b, double
                       Pixel color) {
   const double centre = static_cast<double>(row) + 0.5;
   const double x = Clamp(a.x + (centre - a.y) * slope, a.x, b.x);
-  FillRow(canvas, row, Floor(x + canvas.Bias()), canvas.lineWidth, color);
+  FillRow(canvas, row, FirstAcross(canvas, x, canvas.clip.right), canvas.lineWidth, color);
 }
 
 }  // namespace raster

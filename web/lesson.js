@@ -513,3 +513,9 @@ var Module = {
   },
 };
 if (typeof WebAssembly !== 'object') LessonPage.showError('This browser cannot run the lessons: it has no WebAssembly.');
+// Opened from the disk, the browser refuses to fetch the WebAssembly, and emscripten's loader lets that
+// refusal go unseen (no abort, and a page from the disk is not told of it): say so before it starts.
+if (location.protocol === 'file:') {
+  LessonPage.showError('The lessons must be opened through a web server (an http:// address), not as a file ' +
+                       'from the disk: browsers load their WebAssembly only from a server.');
+}

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -35,6 +38,16 @@ class GuardedApplication final : public QApplication {
   }
 };
 
+// Qt's own texts, such as the bars' and the edit box's context menus, in the user's language, from the
+// translations the system ships with Qt; a language it has none for keeps Qt's English.
+void LoadQtTranslations(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+}
+
 }  // namespace
 
 void RegisterFontStandIns() {
@@ -59,6 +72,7 @@ Application::Application(const char* programName) {
   qt_ = std::make_unique<QtState>(name.data());
   QApplication::setApplicationName(QString::fromUtf8(programName));
   RegisterFontStandIns();
+  LoadQtTranslations(qt_->app);
 }
 
 Application::~Application() = default;

@@ -1,6 +1,10 @@
 #include "window/chart.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
 #include <cmath>
 
 namespace window {
@@ -29,11 +33,52 @@ void Chart::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;
   frameStale_ = true;
-  update();
+  if (frame_.isNull()) {
+    RequestRepaint(rect());  // never painted yet: all of it, when Qt asks
+    return;
+  }
+  // Painted once the handler has returned, before Qt asks for the repaint: only then is it known what
+  // changed, and only that is worth copying to the screen.
+  if (!framePending_) {
+    framePending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+      framePending_ = false;
+      if (frameStale_) PaintFrame();
+    }, Qt::QueuedConnection);
+  }
 }
 
-void Chart::paintEvent(QPaintEvent*) {
+void Chart::PaintFrame(const QRegion& beingPainted) {
   dirty_ = false;
+  frameStale_ = false;
+  const qreal ratio = frame_.devicePixelRatio();
+  const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, store_, frameFraction_);
+  // From the frame's device pixels to the chart's logical pixels, outwards.
+  QRegion logical;
+  for (const QRect& box : changed) {
+    const int left = static_cast<int>(std::floor((box.left() - frameFraction_.x()) / ratio));
+    const int top = static_cast<int>(std::floor((box.top() - frameFraction_.y()) / ratio));
+    const int right = static_cast<int>(std::ceil((box.right() + 1 - frameFraction_.x()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((box.bottom() + 1 - frameFraction_.y()) / ratio));
+    logical += QRect(left, top, right - left, bottom - top);
+  }
+  RequestRepaint((logical & rect()) - beingPainted);
+}
+
+void Chart::RequestRepaint(const QRegion& changed) {
+  // Not under the controls that paint every pixel of their own, whatever lies beneath: Qt would paint
+  // each of them again over the new picture, though none of their pixels changes. The bars are such
+  // controls (a test holds the style to that), and so is every control that fills its background.
+  QRegion uncovered = changed;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && (qobject_cast<const QScrollBar*>(child) != nullptr || child->autoFillBackground())) {
+      uncovered -= child->geometry();
+    }
+  }
+  update(uncovered);
+}
+
+void Chart::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QTransform toDevice = painter.deviceTransform();
   if (!(toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m11() == toDevice.m22())) {
@@ -51,17 +96,30 @@ void Chart::paintEvent(QPaintEvent*) {
     frame_ = QImage(pixels, QImage::Format_RGB32);
     frame_.setDevicePixelRatio(ratio);
     frameFraction_ = fraction;
+    const raster::PixelBox covered =
+        raster::DeviceTransform{ratio, fraction.x(), fraction.y()}.Cover({0, 0, width(), height()});
+    frameCovered_ = QRect(covered.left, covered.top, covered.Width(), covered.Height());
     frameStale_ = true;
   }
-  if (frameStale_) {
-    frameCovered_ = PaintChart(frame_, size(), look_, kinds_, store_, LineDrawing::Fast, fraction);
-    frameStale_ = false;
-  }
-  // Copied in device pixels, one for one: Qt neither scales nor blends it, and copies only what the
-  // paint event's region lets through.
+  // Stale when Qt asks before the posted paint has run (a grab, a first show): the parts changed
+  // beyond this paint's region are asked for too.
+  if (frameStale_) PaintFrame(event->region());
+  // Copied in device pixels, one for one, so that Qt neither scales nor blends it; and rectangle by
+  // rectangle of the region to paint (the chart less the controls lying on it): under a clip of one
+  // rectangle Qt copies rows, under a clip of many it hands the rows to its thread pool, which costs
+  // more in waking threads than the copy itself.
   painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+  const QRegion region = painter.paintEngine()->systemClip();
   frame_.setDevicePixelRatio(1);
-  painter.drawImage(whole + frameCovered_.topLeft(), frame_, frameCovered_);
+  const QPointF at = whole + frameCovered_.topLeft();
+  if (region.isEmpty()) {
+    painter.drawImage(at, frame_, frameCovered_);
+  } else {
+    for (const QRect& part : region) {
+      painter.setClipRect(part);
+      painter.drawImage(at, frame_, frameCovered_);
+    }
+  }
   frame_.setDevicePixelRatio(ratio);
 }
 
@@ -72,6 +130,6 @@ QImage Chart::Render(qreal devicePixelRatio) const {
   return image;
 }
 
-void Chart::RenderInto(QImage& image) const { PaintChart(image, size(), look_, kinds_, store_); }
+void Chart::RenderInto(QImage& image) const { renderPainter_.Paint(image, size(), look_, kinds_, store_); }
 
 }  // namespace window

@@ -1,11 +1,13 @@
 #pragma once
 // Chart1: the plane that fills the window. Constructions reach it through graph::SeriesSink; emptying
-// and appending only mark it dirty. Its picture is kept in an image of its own, painted anew only when
-// the series have changed since, and copied to the screen for every region Qt asks for: a bar repainting
-// over the plane, or the window uncovered, costs a copy of those pixels and no rasterising.
+// and appending only mark it dirty. Its picture is kept in an image of its own: once the handler has
+// returned, the series that changed are painted again over it, and Qt is asked to repaint just the
+// pixels that changed; every region Qt asks for is a copy from the image, so a bar repainting over the
+// plane, or the window uncovered, costs a copy of those pixels and no rasterising.
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <vector>
 
@@ -43,17 +45,24 @@ class Chart final : public QWidget, public graph::SeriesSink {
 
  private:
   void MarkDirty();
+  // Paints the kept picture anew and asks Qt to repaint what changed, less the controls that cover it
+  // and less what is being painted already.
+  void PaintFrame(const QRegion& beingPainted = {});
+  void RequestRepaint(const QRegion& changed);
 
   graph::SeriesStore store_;
   std::vector<graph::SeriesKind> kinds_;
   ChartLook look_;
-  bool dirty_ = false;  // an update() is already pending: 20001 appends ask for one repaint, not 20001
+  bool dirty_ = false;  // a repaint is already on its way: 20001 appends ask for one, not 20001
   // The picture on screen, painted at the device pixel ratio and the fraction of a device pixel at
   // which the chart's corner falls on the screen, so that it is copied there pixel for pixel.
   QImage frame_;
   QPointF frameFraction_;
   QRect frameCovered_;  // the frame's pixels that are the chart's
   bool frameStale_ = true;
+  bool framePending_ = false;  // a PaintFrame is posted
+  ChartPainter framePainter_;
+  mutable ChartPainter renderPainter_;  // for the pictures that RenderInto gives
 };
 
 }  // namespace window

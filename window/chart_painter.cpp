@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace window {
@@ -17,14 +18,33 @@ QFont MarkFont() {
   return font;
 }
 
+const QFont& KeptMarkFont() {
+  static const QFont font = MarkFont();
+  return font;
+}
+
+raster::PixelBuffer BufferOf(QImage& image) {
+  // bits() before any painter: it detaches a shared image here, never under a painter's feet.
+  return {reinterpret_cast<raster::Pixel*>(image.bits()),
+          image.bytesPerLine() / static_cast<qsizetype>(sizeof(raster::Pixel)), image.width(), image.height(),
+          raster::ChannelOrder::Argb};
+}
+
 // Draws each text with a QPainter on the image the rasteriser paints into, at the moment it is due.
 // The painter is opened for the first text only: most frames of secantlab and slopeplot have none.
+// With a kept title band, the title's pixels are drawn once and copied in every frame after: the band
+// above the plot area holds nothing else when the title is due.
 class QtTexts final : public raster::TextSink {
  public:
   // origin: the chart's corner in logical pixels of the image.
-  QtTexts(QImage& image, const ChartLook& look, QPointF origin) : image_(image), look_(look), origin_(origin) {}
+  QtTexts(QImage& image, const ChartLook& look, QPointF origin, QImage* keptTitleBand = nullptr, QRect band = {})
+      : image_(image), look_(look), origin_(origin), keptTitleBand_(keptTitleBand), band_(band) {}
 
   void Draw(const raster::PlacedText& text) override {
+    if (text.role == raster::TextRole::Title && keptTitleBand_ != nullptr && !keptTitleBand_->isNull()) {
+      CopyBand(*keptTitleBand_, QPoint(), image_, band_.topLeft(), band_.size());
+      return;
+    }
     if (!painter_) {
       painter_.emplace(&image_);
       painter_->translate(origin_);
@@ -34,8 +54,14 @@ class QtTexts final : public raster::TextSink {
       painter_->setFont(look_.titleFont);
       painter_->setPen(Qt::white);
       painter_->drawText(box, Qt::AlignCenter, look_.title);
+      if (keptTitleBand_ != nullptr) {
+        painter_->end();  // the pixels are all in the image once the painter has ended
+        painter_.reset();
+        *keptTitleBand_ = QImage(band_.size(), image_.format());
+        CopyBand(image_, band_.topLeft(), *keptTitleBand_, QPoint(), band_.size());
+      }
     } else {
-      painter_->setFont(MarkFont());
+      painter_->setFont(KeptMarkFont());
       painter_->setPen(Qt::black);
       painter_->drawText(box, Qt::AlignCenter,
                          QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
@@ -43,11 +69,22 @@ class QtTexts final : public raster::TextSink {
   }
 
  private:
+  static void CopyBand(const QImage& from, QPoint at, QImage& to, QPoint where, QSize size) {
+    for (int row = 0; row < size.height(); ++row) {
+      std::memcpy(to.scanLine(where.y() + row) + where.x() * 4, from.constScanLine(at.y() + row) + at.x() * 4,
+                  static_cast<std::size_t>(size.width()) * 4);
+    }
+  }
+
   QImage& image_;
   const ChartLook& look_;
   QPointF origin_;
+  QImage* keptTitleBand_;
+  QRect band_;  // device pixels of the image
   std::optional<QPainter> painter_;
 };
+
+QRect ToQRect(const raster::PixelBox& box) { return QRect(box.left, box.top, box.Width(), box.Height()); }
 
 }  // namespace
 
@@ -55,7 +92,7 @@ raster::TextMetrics MeasureTexts(const ChartLook& look, const QPaintDevice* devi
   raster::TextMetrics texts;
   texts.hasTitle = !look.title.isEmpty();
   texts.titleHeight = QFontMetricsF(look.titleFont).height();
-  const QFont markFont = MarkFont();
+  const QFont& markFont = KeptMarkFont();
   const QFontMetricsF marks = device ? QFontMetricsF(markFont, device) : QFontMetricsF(markFont);
   texts.markHeight = marks.height();
   for (graph::Label label : {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y}) {
@@ -75,16 +112,48 @@ QRect PaintChart(QImage& image, QSize chartSize, const ChartLook& look, std::spa
                  const graph::SeriesStore& series, LineDrawing drawing, QPointF origin) {
   Q_ASSERT(image.depth() == 32);
   const qreal ratio = image.devicePixelRatio();
-  // bits() before any painter: it detaches a shared image here, never under a painter's feet.
-  const raster::PixelBuffer buffer{reinterpret_cast<raster::Pixel*>(image.bits()),
-                                   image.bytesPerLine() / static_cast<qsizetype>(sizeof(raster::Pixel)),
-                                   image.width(), image.height(), raster::ChannelOrder::Argb};
+  const raster::PixelBuffer buffer = BufferOf(image);
   const raster::DeviceTransform device{ratio, origin.x(), origin.y()};
   const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, MeasureTexts(look, &image), kinds, series};
   QtTexts texts(image, look, origin / ratio);
   raster::PaintChart(buffer, device, chart, texts, drawing);
-  const raster::PixelBox covered = device.Cover({0, 0, chartSize.width(), chartSize.height()});
-  return QRect(covered.left, covered.top, covered.Width(), covered.Height());
+  return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
+}
+
+void ChartPainter::Fit(const QImage& image, const ChartLook& look, QPointF fraction) {
+  Q_ASSERT(image.depth() == 32);
+  const qreal ratio = image.devicePixelRatio();
+  if (ratio != ratio_ || fraction != fraction_ || image.format() != format_) {
+    ratio_ = ratio;
+    fraction_ = fraction;
+    format_ = image.format();
+    texts_ = MeasureTexts(look, &image);
+    titleBand_ = QImage();
+  }
+}
+
+QRect ChartPainter::Paint(QImage& image, QSize chartSize, const ChartLook& look,
+                          std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                          QPointF fraction) {
+  Fit(image, look, fraction);
+  const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
+  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
+  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
+  raster::PaintChart(BufferOf(image), device, chart, texts);
+  frame_.Forget();  // painted from nothing, whatever frame_ holds
+  return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
+}
+
+QRegion ChartPainter::PaintOver(QImage& image, QSize chartSize, const ChartLook& look,
+                                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                                QPointF fraction) {
+  Fit(image, look, fraction);
+  const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
+  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
+  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
+  QRegion changed;
+  for (const raster::PixelBox& box : frame_.Paint(BufferOf(image), device, chart, texts)) changed += ToQRect(box);
+  return changed;
 }
 
 }  // namespace window

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QRegion>
+#include <QStyleOptionFocusRect>
 #include <stdexcept>
 
 namespace window {
@@ -30,6 +33,22 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
   }
   triggerAction(action);  // clamps to Min..Max; valueChanged only if the position moved
   event->accept();
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  // A bar clicked with the mouse takes the arrow keys as well, so its frame shows however the focus came;
+  // some styles draw focus only after a focus change by keyboard unless told otherwise.
+  frame.state |= QStyle::State_KeyboardFocusChange;
+  frame.backgroundColor = palette().color(backgroundRole());
+  QPainter painter(this);
+  // Only the edge: a style that fills its focus rectangle must not veil the arrows and the thumb.
+  constexpr int kFrameWidth = 2;
+  painter.setClipRegion(QRegion(rect()) - QRegion(rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth)));
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

@@ -32,6 +32,9 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
   void keyPressEvent(QKeyEvent* event) override;
+  // Qt's scroll bars show no sign of focus, so a keyboard user could not see which bar the arrows move:
+  // the focused bar gets the style's focus frame along its edge.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class TButton final : public QPushButton, public form::Button {
@@ -55,7 +58,7 @@ class TImage final : public QLabel, public form::Image {
   void SetPicture(const QString& resource, bool autoSize);
 };
 
-// A caption on its own background colour.
+// A caption on its own background color.
 class TLabel final : public QLabel {
   Q_OBJECT
 

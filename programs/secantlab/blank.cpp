@@ -1,4 +1,4 @@
-#include "blank.h"
+#include "secantlab/blank.h"
 
 #include <array>
 

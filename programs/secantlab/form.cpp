@@ -1,11 +1,11 @@
-#include "form.h"
+#include "secantlab/form.h"
 
 #include <array>
 
-#include "blank.h"
+#include "secantlab/blank.h"
 #include "graph/curve_redraw.h"
 #include "graph/secant.h"
-#include "graph/tangent_point.h"
+#include "graph/point_p0.h"
 
 namespace secantlab {
 namespace {

@@ -1,4 +1,4 @@
-#include "blank.h"
+#include "slopeplot/blank.h"
 
 #include <array>
 

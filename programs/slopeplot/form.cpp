@@ -1,8 +1,8 @@
-#include "form.h"
+#include "slopeplot/form.h"
 
 #include <array>
 
-#include "blank.h"
+#include "slopeplot/blank.h"
 #include "graph/curve_redraw.h"
 
 namespace slopeplot {

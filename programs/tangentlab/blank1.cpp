@@ -1,4 +1,4 @@
-#include "blank1.h"
+#include "tangentlab/blank1.h"
 
 #include <array>
 

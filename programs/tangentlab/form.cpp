@@ -1,9 +1,9 @@
-#include "form.h"
+#include "tangentlab/form.h"
 
 #include <array>
 #include <string>
 
-#include "blank1.h"
+#include "tangentlab/blank1.h"
 #include "graph/curve_redraw.h"
 #include "graph/number_text.h"
 #include "graph/secant.h"

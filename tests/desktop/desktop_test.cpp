@@ -5,10 +5,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "lab/program_list.h"
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
@@ -33,6 +36,13 @@ const Program kPrograms[] = {
     {"secantlab", Make<secantlab::TForm1>, {"ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Button1", "Button2"}},
     {"slopeplot", Make<slopeplot::TForm1>, {"ScrollBar2", "ScrollBar3"}},
 };
+
+// A program declared in programs/programs.txt but missing from the table would go unchecked.
+TEST(Keyboard, EveryDeclaredProgramHasItsTabOrder) {
+  for (std::string_view declared : lab::kPrograms) {
+    EXPECT_TRUE(std::ranges::any_of(kPrograms, [&](const Program& p) { return p.name == declared; })) << declared;
+  }
+}
 
 TEST(Keyboard, TabVisitsEveryControlInTheGivenOrderAndWrapsRound) {
   for (const Program& program : kPrograms) {

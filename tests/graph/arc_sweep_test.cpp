@@ -1,7 +1,7 @@
 // Every slope the bars can produce, s = (2a)x0 + b over every position of ScrollBar1, ScrollBar2 and
 // ScrollBar4, through the real construction: the arc's point count follows from s alone, every
 // coordinate is finite, an s > 0 arc starts exactly on the x-axis at xc + 1, and an s < 0 arc ends just
-// above it.
+// above it; and our own arc tangent stays within one unit in the last place of the C library's.
 //
 // The t sequence of the arc depends on s alone, so one run per distinct slope covers every count and
 // every end angle; c moves only the centre and cycles through its range across the runs. The runs are
@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "graph/arc_trig.h"
 #include "graph/bars.h"
 #include "graph/extended.h"
 #include "graph/plane_state.h"
@@ -116,6 +117,9 @@ TEST(ArcSweep, EverySlopeTheBarsGiveHasTheExactArc) {
     const Extended s = graph_test::Slope(a, b, x0);
 
     if (run.slope != s) fail(bars, s, "the construction's slope differs");
+    // Our own arc tangent (the software type's) against the C library's, whichever type runs here.
+    const long double apart = graph_test::UnitsApart(graph::OwnArcTangent(s), graph_test::LibraryArcTangent(s));
+    if (apart > 1) fail(bars, s, "our arc tangent lies " + std::to_string(static_cast<double>(apart)) + " units from the library's");
     if (!run.finite) fail(bars, s, "a coordinate is not finite");
     const std::size_t expected = ExpectedArcPoints(s);
     if (run.arcPoints != expected) {

@@ -1,7 +1,8 @@
 // The arc's own sine and cosine: within two units in the last place of the C library's long double
 // results over the whole range an arc can reach (the library itself is within one of the true value),
 // exact where the arc's rules need exactness, and still accurate next to pi, where a reduction with a
-// 64-bit pi alone would leave only a few correct digits of the sine.
+// 64-bit pi alone would leave only a few correct digits of the sine; and our own arc tangent against the
+// library's on each of its paths.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +53,36 @@ TEST(ArcSineCosine, ExactOrFullyAccurateWhereItMatters) {
   const graph::SineCosine zero = graph::ArcSineCosine(0.0);
   EXPECT_EQ(zero.sine, 0);
   EXPECT_EQ(zero.cosine, 1);
+}
+
+// Our own arc tangent on each of its paths, against the C library's: the series alone below 1/8, the
+// table of angles up to about 81.5, pi/2 - arctan(1/s) beyond, and the seams between them.
+TEST(OwnArcTangent, AgreesWithTheLibraryOnEveryPath) {
+  struct Case {
+    const char* name;
+    Extended slope;
+  };
+  const Case cases[] = {
+      {"the slope 2^-54, where arctan s rounds to s", 0x1p-54},
+      {"a small slope", 0.01},
+      {"just below 1/8, the end of the series alone", std::nextafter(0.125, 0.0)},
+      {"1/8, the first table row", 0.125},
+      {"0.2, a coefficient step", 0.2},
+      {"1, an angle of exactly pi/4 in the table", 1},
+      {"2", 2},
+      {"a row's upper bound", 0x1.b1909efd8b762p-3},
+      {"just below the last row's bound", 81.4},
+      {"just above it", 81.5},
+      {"90, the steepest slope the bars give", 90},
+      {"a huge slope", 1e30},
+      {"a negative slope", -3.7},
+      {"-2^-52", -0x1p-52},
+  };
+  for (const Case& c : cases) {
+    EXPECT_LE(UnitsApart(graph::OwnArcTangent(c.slope), graph_test::LibraryArcTangent(c.slope)), 1) << c.name;
+    EXPECT_EQ(graph::OwnArcTangent(-c.slope), -graph::OwnArcTangent(c.slope)) << c.name << ": odd symmetry";
+  }
+  EXPECT_EQ(graph::OwnArcTangent(0), 0);
 }
 
 }  // namespace

@@ -80,6 +80,26 @@ TEST(NumberText, RoundsAtTheSixteenthDigitWithCarries) {
   }
 }
 
+// The digits come from the exact decimal expansion of significand x 2^exponent, thousands of digits
+// long at the ends of the extended range; the 18 digits of each value are given in the comment.
+TEST(NumberText, WritesValuesFarOutsideTheLessonsExactly) {
+  const TextCase cases[] = {
+      // 9.33263618503218879e-302
+      {graph::ExtendedFromParts(0x8000000000000000, -1063), ".", "9.33263618503219E-302", "2^-1000"},
+      // 1.07150860718626732e301
+      {graph::ExtendedFromParts(0x8000000000000000, 937), ".", "1.07150860718627E301", "2^1000"},
+      // 6.10926689872461072e-4798
+      {graph::ExtendedFromParts(0xFFFFFFFFFFFFFFFF, -16000), ".", "6.10926689872461E-4798", "64 ones x 2^-16000"},
+      // 3.01946933723922758e4816
+      {-graph::ExtendedFromParts(0x8000000000000000, 15937), ".", "-3.01946933723923E4816", "-2^16000"},
+      // 1000000000000000005 exactly: 18 digits round the tie to even, 15 then give 1E18
+      {graph::ExtendedFromParts(1000000000000000005, 0), ".", "1E18", "a tie at the 19th digit"},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(graph::NumberText(c.value, c.separator), c.text) << c.why;
+  }
+}
+
 TEST(NumberText, UsesTheGivenDecimalSeparator) {
   const std::string arabic = "\xD9\xAB";  // U+066B, two bytes in UTF-8
   const TextCase cases[] = {

@@ -12,6 +12,7 @@
 #include "graph/curve_redraw.h"
 #include "graph/extended.h"
 #include "graph/series_table.h"
+#include "graph/point_p0.h"
 #include "graph/tangent_point.h"
 #include "recording_chart.h"
 

@@ -1,5 +1,6 @@
 // A move of the x0 bar: tangentlab's marker, tangent, guide, angle arc and slope, and secantlab's two
 // markers and two guides.
+#include "graph/point_p0.h"
 #include "graph/tangent_point.h"
 
 #include <gtest/gtest.h>

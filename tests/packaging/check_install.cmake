@@ -1,4 +1,5 @@
 # cmake --install of the build tree into a fresh scratch prefix must give exactly the expected files.
+include(${BUILD_DIR}/installed_programs.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 file(REMOVE_RECURSE ${SCRATCH})

@@ -1,6 +1,5 @@
 # Builds the Debian package the way ./lab package does, in a scratch tree of its own, then checks what
 # it unpacks to, its control fields, and that lintian finds no error in it.
-include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -14,9 +13,11 @@ file(REMOVE_RECURSE ${SCRATCH})
 # Only what the package holds is built: the install step is told not to build everything first.
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -C ${SOURCE_DIR}/packaging/debian-flags.cmake)
+include(${build}/installed_programs.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 run(${CMAKE_COMMAND} --build ${build} --parallel ${cores}
-    --target tangentlab secantlab slopeplot packaging_docs)
+    --target ${INSTALLED_PROGRAMS} packaging_docs)
 execute_process(COMMAND cpack -G DEB WORKING_DIRECTORY ${build}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status)

@@ -20,8 +20,10 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "lab/program_list.h"
 #include "lessons.h"
 #include "window/application.h"
 
@@ -29,8 +31,14 @@ namespace {
 
 using namespace robustness;
 
-constexpr Program kPrograms[] = {Program::Tangentlab, Program::Secantlab, Program::Slopeplot};
 constexpr char kChildFlag[] = "--render-scenarios-into";
+
+// A program declared but not opened here would escape every hostile input below.
+TEST(Lessons, AreTheDeclaredPrograms) {
+  std::vector<std::string_view> opened;
+  for (Program program : kPrograms) opened.emplace_back(Name(program));
+  EXPECT_EQ(opened, std::vector<std::string_view>(std::begin(lab::kPrograms), std::end(lab::kPrograms)));
+}
 
 struct Move {
   int bar;

@@ -33,9 +33,7 @@ struct Program {
 void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 
 const Program kPrograms[] = {
-    {"tangentlab", LAB_TANGENTLAB},
-    {"secantlab", LAB_SECANTLAB},
-    {"slopeplot", LAB_SLOPEPLOT},
+#include "executables.h"
 };
 
 // A process that is ended, by its own PID, however the test leaves.

@@ -18,6 +18,8 @@
 namespace robustness {
 
 enum class Program { Tangentlab, Secantlab, Slopeplot };
+// Every program, in the order programs/programs.txt declares them; a test holds it to that list.
+inline constexpr Program kPrograms[] = {Program::Tangentlab, Program::Secantlab, Program::Slopeplot};
 
 struct Lesson {
   Program program = Program::Slopeplot;

@@ -149,7 +149,7 @@ TEST_P(Soak, EveryActionKeepsBarsStateAndSeriesInAgreementAndMemoryFlat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::Values(Program::Tangentlab, Program::Secantlab, Program::Slopeplot),
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "graph/secant.h"
 #include "graph/series_store.h"
 #include "graph/series_table.h"
+#include "graph/point_p0.h"
 #include "graph/tangent_point.h"
 #include "window/chart.h"
 #include "window/chart_painter.h"
@@ -121,6 +122,17 @@ const State kStates[] = {
     Points("arc_crossing_the_left_edge", graph::kArc, Arc(-10.2, 3142)),
     Points("arc_round_the_top_right_corner", graph::kArc, {Arc(9.7, 3142)}),
     Points("colours_changing_on_a_zigzag", graph::kTangent, Zigzag()),
+    {"lines_on_the_four_edges",
+     [](graph::SeriesSink& store) {
+       for (auto [index, x0, y0, x1, y1] : {std::tuple{graph::kSecant, -10.0, -6.0, -10.0, 7.0}, {graph::kDeltaXLeg, 10.0, -6.0, 10.0, 7.0},
+                                            {graph::kP1HorizontalGuide, -7.0, 10.0, 6.0, 10.0},
+                                            {graph::kP0VerticalGuide, -7.0, -10.0, 6.0, -10.0}}) {
+         store.AppendPoint(index, x0, y0, graph::Label::None, graph::kWhite);
+         store.AppendPoint(index, x1, y1, graph::Label::None, graph::kWhite);
+       }
+     }},
+    Tangentlab("guide_on_the_right_edge_x0_at_its_end", {5, 0, 0}, 200),
+    Secantlab("line_on_the_bottom_edge", {0, 0, -10}, 0, 0),
     {"column_with_a_row_left_out",  // built when run: it needs the plot area, and so the application
      [](graph::SeriesSink& store) {
        for (const graph::PlotPoint& p : GapInColumn()) store.AppendPoint(graph::kTangent, p.x, p.y, p.label, p.color);
@@ -254,6 +266,26 @@ TEST(OnScreen, TheChartsPictureReachesTheBackingStoreAndLeavesOpaqueChildrenAlon
   QImage expected = Render(state, kDevices[0], window::LineDrawing::EverySegment);
   QPainter(&expected).fillRect(cover.geometry(), Qt::red);
   EXPECT_TRUE(SamePixels(expected, screen));
+}
+
+// Frame after frame on screen: each picture is painted over the last one, and only what changed goes
+// to the backing store; every state of the table in turn must still show exactly its own pixels.
+TEST(OnScreen, EachFramePaintedOverTheLastShowsExactlyItsOwnPicture) {
+  QWidget top;
+  top.setFixedSize(kChart);
+  window::Chart plane(graph::kLessonSeriesCount, TangentlabLook(), &top);
+  top.show();
+  for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) {
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(top.windowHandle()->isExposed());
+  for (const State& state : kStates) {
+    for (int index = 0; index < graph::kLessonSeriesCount; ++index) plane.EmptySeries(index);
+    state.build(plane);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage screen = top.screen()->grabWindow(top.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SamePixels(Render(state, kDevices[0], window::LineDrawing::EverySegment), screen)) << state.name;
+  }
 }
 
 }  // namespace
