@@ -8,6 +8,7 @@
 #include "graph/curve_redraw.h"
 #include "graph/extended.h"
 #include "graph/number_text.h"
+#include "graph/point_p0.h"
 #include "graph/secant.h"
 #include "graph/tangent_point.h"
 

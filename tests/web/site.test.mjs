@@ -27,9 +27,8 @@ describe('the site as a school puts it up', () => {
   });
 
   // A teacher who opens the file from the disk gets a page that cannot load its WebAssembly: it must
-  // say so, not stay blank. The pages do not yet: the test runs and reports, and fails no run, until
-  // they do.
-  test('opened from the disk, a lesson says that it did not start', { todo: 'the pages stay blank and say nothing' }, async () => {
+  // say so, not stay blank.
+  test('opened from the disk, a lesson says that it did not start', async () => {
     const page = await browser.newPage();
     try {
       await page.goto(pathToFileURL(join(site, 'tangentlab.html')).href, { waitUntil: 'load' });
