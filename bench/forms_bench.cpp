@@ -23,6 +23,7 @@
 
 #include "floor.h"
 #include "graph/series_table.h"
+#include "interleaved.h"
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "startup_run.h"
@@ -235,19 +236,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   window::RegisterFontStandIns();
-  // The repetitions of all benchmarks in random order, unless told otherwise: the load of a shared
-  // machine then falls on the floor and on the events alike, and their ratio holds still.
-  std::vector<char*> arguments(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
-        return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
-      })) {
-    arguments.insert(arguments.begin() + 1, interleave);
-  }
-  int count = static_cast<int>(arguments.size());
-  arguments.push_back(nullptr);
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+  if (!bench::InitializeInterleaved(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -18,6 +18,7 @@
 #include "graph/series_store.h"
 #include "graph/series_table.h"
 #include "graph/tangent_point.h"
+#include "interleaved.h"
 
 #define GRAPH_BENCH_STRING(name) #name
 #define GRAPH_BENCH_TYPE(name) GRAPH_BENCH_STRING(name)
@@ -98,19 +99,7 @@ class MedianKeeper final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The repetitions in random order, unless told otherwise: the load of a shared machine then falls on
-  // both types alike, and their ratio holds still.
-  std::vector<char*> arguments(argv, argv + argc);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
-  if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
-        return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
-      })) {
-    arguments.insert(arguments.begin() + 1, interleave);
-  }
-  int count = static_cast<int>(arguments.size());
-  arguments.push_back(nullptr);
-  benchmark::Initialize(&count, arguments.data());
-  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+  if (!bench::InitializeInterleaved(argc, argv)) return 1;
   MedianKeeper keeper;
   benchmark::RunSpecifiedBenchmarks(&keeper);
   benchmark::Shutdown();
