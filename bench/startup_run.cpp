@@ -1,18 +1,13 @@
 #include "startup_run.h"
 
 #include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryFile>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <sstream>
-#include <vector>
-
-extern char** environ;
 
 namespace startup {
 namespace {
@@ -52,46 +47,24 @@ long long MonotonicNanoseconds() {
 
 Result Run(const char* program) {
   Result result;
-  const std::string probe = ProbePath();
-  const std::string platform = "QT_QPA_PLATFORM=" + Platform().toStdString();
-  std::vector<char*> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0) environment.push_back(*entry);
-  }
-  environment.push_back(const_cast<char*>(platform.c_str()));
-  environment.push_back(nullptr);
-
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {0, 0, 0, "cannot make a pipe"};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  const QString probe = QString::fromStdString(ProbePath());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", QString::fromLocal8Bit(Platform()));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
   // The clock starts here, before the process exists: loading the program and its libraries counts.
-  const std::string startedAt = std::to_string(MonotonicNanoseconds());
-  char* arguments[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(program),
-                       const_cast<char*>(startedAt.c_str()), nullptr};
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, probe.c_str(), &actions, nullptr, arguments, environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeEnds[1]);
-  if (spawned != 0) {
-    close(pipeEnds[0]);
-    return {0, 0, 0, "cannot start " + probe + ": " + std::strerror(spawned)};
+  const QString startedAt = QString::number(MonotonicNanoseconds());
+  child.start(probe, {QString::fromUtf8(program), startedAt});
+  if (!child.waitForStarted(-1)) {
+    return {0, 0, 0, "cannot start " + probe.toStdString() + ": " + child.errorString().toStdString()};
   }
-
-  std::string output;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0) break;
-    output.append(buffer, static_cast<std::size_t>(got));
+  child.waitForFinished(-1);
+  const std::string output = child.readAllStandardOutput().toStdString();
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    return {0, 0, 0, "startup_probe failed: " + output};
   }
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {0, 0, 0, "startup_probe failed: " + output};
 
   long long firstFrame = -1, heaviestFrame = -1;
   long peak = -1;
