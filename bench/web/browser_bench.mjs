@@ -44,7 +44,7 @@ async function desktopMedians() {
   const folder = await mkdtemp(join(tmpdir(), 'lessons-bench-'));
   const out = join(folder, 'forms.json');
   await promisify(execFile)(formsBench, [
-    `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/(${parts.join('|')})/real_time$`,
+    `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/(${parts.join('|')})/(real|manual)_time$`,
     '--benchmark_repetitions=15', '--benchmark_report_aggregates_only=true',
     `--benchmark_out=${out}`, '--benchmark_out_format=json',
   ], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, maxBuffer: 16 << 20 });
@@ -54,7 +54,7 @@ async function desktopMedians() {
   for (const run of benchmarks) {
     if (run.aggregate_name !== 'median') continue;
     const unit = { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
-    medians[run.run_name.replace(/\/real_time$/, '')] = run.real_time * unit;
+    medians[run.run_name.replace(/\/(real|manual)_time$/, '')] = run.real_time * unit;
   }
   return medians;
 }
