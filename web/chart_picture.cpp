@@ -20,9 +20,9 @@ inline constexpr double kDescentPerEm = 434.0 / 2048;
 
 double InSixtyFourths(double pixels) { return std::round(pixels * 64) / 64; }
 
-TextFont StandIn(const form::FontSpec& spec) {
-  const double pixels = std::abs(spec.height);
-  return {CssFont(spec), InSixtyFourths(pixels * kAscentPerEm), InSixtyFourths(pixels * kDescentPerEm)};
+TextFont StandIn(const form::FontSpec& font) {
+  const double pixels = std::abs(font.height);
+  return {CssFont(font), InSixtyFourths(pixels * kAscentPerEm), InSixtyFourths(pixels * kDescentPerEm)};
 }
 
 // Each text as the desktop centres it in its box: horizontally by its advance, vertically by the

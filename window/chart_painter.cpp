@@ -132,28 +132,39 @@ void ChartPainter::Fit(const QImage& image, const ChartLook& look, QPointF fract
   }
 }
 
-QRect ChartPainter::Paint(QImage& image, QSize chartSize, const ChartLook& look,
-                          std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
-                          QPointF fraction) {
+template <class Painting>
+auto ChartPainter::WithPicture(QImage& image, QSize chartSize, const ChartLook& look,
+                               std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                               QPointF fraction, Painting paint) {
   Fit(image, look, fraction);
   const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
   const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
   QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
-  raster::PaintChart(BufferOf(image), device, chart, texts);
-  frame_.Forget();  // painted from nothing, whatever frame_ holds
-  return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
+  return paint(device, chart, texts);
+}
+
+QRect ChartPainter::Paint(QImage& image, QSize chartSize, const ChartLook& look,
+                          std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                          QPointF fraction) {
+  return WithPicture(image, chartSize, look, kinds, series, fraction,
+                     [&](const raster::DeviceTransform& device, const raster::ChartPicture& chart, QtTexts& texts) {
+                       raster::PaintChart(BufferOf(image), device, chart, texts);
+                       frame_.Forget();  // painted from nothing, whatever frame_ holds
+                       return ToQRect(device.Cover({0, 0, chartSize.width(), chartSize.height()}));
+                     });
 }
 
 QRegion ChartPainter::PaintOver(QImage& image, QSize chartSize, const ChartLook& look,
                                 std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                                 QPointF fraction) {
-  Fit(image, look, fraction);
-  const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
-  const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
-  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
-  QRegion changed;
-  for (const raster::PixelBox& box : frame_.Paint(BufferOf(image), device, chart, texts)) changed += ToQRect(box);
-  return changed;
+  return WithPicture(image, chartSize, look, kinds, series, fraction,
+                     [&](const raster::DeviceTransform& device, const raster::ChartPicture& chart, QtTexts& texts) {
+                       QRegion changed;
+                       for (const raster::PixelBox& box : frame_.Paint(BufferOf(image), device, chart, texts)) {
+                         changed += ToQRect(box);
+                       }
+                       return changed;
+                     });
 }
 
 }  // namespace window

@@ -53,6 +53,11 @@ class ChartPainter {
 
  private:
   void Fit(const QImage& image, const ChartLook& look, QPointF fraction);
+  // What both ways of painting share: fits the kept state to image, then hands paint the device, the
+  // picture and the sink that draws its texts.
+  template <class Painting>
+  auto WithPicture(QImage& image, QSize chartSize, const ChartLook& look, std::span<const graph::SeriesKind> kinds,
+                   const graph::SeriesStore& series, QPointF fraction, Painting paint);
 
   raster::ChartFrame frame_;
   qreal ratio_ = 0;
