@@ -24,6 +24,7 @@
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
 #include "window/application.h"
+#include "window/program_window.h"
 #include "x_display.h"
 
 namespace {
@@ -95,14 +96,14 @@ Lesson TangentlabCoefficient() {
   std::vector<Keys> keys = kTangentlabHeavy;
   keys.push_back({"Tab", 2, true});
   return {LESSON_TANGENTLAB, keys, [] {
-            return std::make_unique<OffscreenForm<tangentlab::TForm1>>(
+            return std::make_unique<OffscreenForm<window::ProgramWindow<tangentlab::TForm1>>>(
                 std::vector<std::pair<int, int>>{{1, -18}, {2, 9}, {3, 0}, {4, 25}}, 2, 10, 9);
           }};
 }
 
 Lesson TangentlabX0() {
   return {LESSON_TANGENTLAB, kTangentlabHeavy, [] {
-            return std::make_unique<OffscreenForm<tangentlab::TForm1>>(
+            return std::make_unique<OffscreenForm<window::ProgramWindow<tangentlab::TForm1>>>(
                 std::vector<std::pair<int, int>>{{1, -18}, {2, 9}, {3, 0}, {4, 25}}, 4, 26, 25);
           }};
 }
@@ -112,7 +113,7 @@ Lesson SecantlabCoefficient() {
   return {LESSON_SECANTLAB,
           {{"Right", 1}, {"Tab", 1}, {"Right", 1}, {"Tab", 1}, {"Left", 60}, {"Tab", 1}, {"Right", 80}, {"Tab", 3, true}},
           [] {
-            return std::make_unique<OffscreenForm<secantlab::TForm1>>(
+            return std::make_unique<OffscreenForm<window::ProgramWindow<secantlab::TForm1>>>(
                 std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, -60}, {5, 80}}, 2, 2, 1);
           }};
 }
@@ -120,7 +121,7 @@ Lesson SecantlabCoefficient() {
 // y = 2x - 3; b steps between 2 and 3.
 Lesson SlopeplotCoefficient() {
   return {LESSON_SLOPEPLOT, {{"Right", 2}, {"Tab", 1}, {"Left", 3}, {"Tab", 1, true}}, [] {
-            return std::make_unique<OffscreenForm<slopeplot::TForm1>>(std::vector<std::pair<int, int>>{{3, -3}, {2, 2}},
+            return std::make_unique<OffscreenForm<window::ProgramWindow<slopeplot::TForm1>>>(std::vector<std::pair<int, int>>{{3, -3}, {2, 2}},
                                                                       2, 3, 2);
           }};
 }

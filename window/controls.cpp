@@ -1,11 +1,13 @@
 #include "window/controls.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <stdexcept>
 
 namespace window {
@@ -35,8 +37,36 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+QRect TScrollBar::Part(QStyle::SubControl part) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // Styles draw a part's edge a pixel or so beyond the rectangle they give for it.
+  constexpr int kEdge = 2;
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).marginsAdded({kEdge, kEdge, kEdge, kEdge});
+}
+
+bool TScrollBar::AtAnEnd() const { return value() == minimum() || value() == maximum(); }
+
+void TScrollBar::sliderChange(SliderChange change) {
+  // A move by keys, by the program or by dragging the thumb changes the thumb's place and, to or from
+  // either end, perhaps the arrows' look (a style may grey the arrow that can go no further). A pressed
+  // arrow or track, and every other change, take the whole repaint.
+  const bool onlyThumbAndArrows = change == SliderValueChange && !paintedThumb_.isNull() &&
+                                  (isSliderDown() || QGuiApplication::mouseButtons() == Qt::NoButton);
+  if (!onlyThumbAndArrows) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  QRegion changed = QRegion(paintedThumb_) + Part(QStyle::SC_ScrollBarSlider);
+  if (paintedAtAnEnd_ || AtAnEnd()) changed += QRegion(Part(QStyle::SC_ScrollBarSubLine)) + Part(QStyle::SC_ScrollBarAddLine);
+  update(changed);
+}
+
 void TScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
+  // Every paint that follows a move covers the thumb's new place: this is where the screen has it now.
+  paintedThumb_ = Part(QStyle::SC_ScrollBarSlider);
+  paintedAtAnEnd_ = AtAnEnd();
   if (!hasFocus()) return;
   QStyleOptionFocusRect frame;
   frame.initFrom(this);

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollBar>
 #include <QString>
+#include <QStyle>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,16 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   // Qt's scroll bars show no sign of focus, so a keyboard user could not see which bar the arrows move:
   // the focused bar gets the style's focus frame along its edge.
   void paintEvent(QPaintEvent* event) override;
+  // A step repaints where the thumb was and where it is, not the whole bar: painting the track and
+  // the focus frame again, every step of a drag, cost more than the chart's own frame.
+  void sliderChange(SliderChange change) override;
+
+ private:
+  // A part's rectangle with the edge that the style may paint around it.
+  QRect Part(QStyle::SubControl part) const;
+  bool AtAnEnd() const;
+  QRect paintedThumb_;  // where the last paint put the thumb, with its edge
+  bool paintedAtAnEnd_ = false;
 };
 
 class TButton final : public QPushButton, public form::Button {

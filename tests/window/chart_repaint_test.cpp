@@ -9,12 +9,16 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "graph/series_table.h"
+#include "qt_test_main.h"
 #include "window/chart.h"
 #include "window/controls.h"
 
@@ -110,6 +114,61 @@ TEST(Repaint, AMovedBarRepaintsItselfAndTheChartOnlyBeneathIt) {
   EXPECT_EQ(window.Paints(window.second), 0);
   EXPECT_EQ(window.Paints(window.edit), 0);
   EXPECT_TRUE(window.counter.regions[window.chart].subtracted(window.first->geometry()).isEmpty());
+}
+
+// A step repaints only the thumb's old and new places, so what the screen shows of the bar after a
+// run of moves must be what the bar shows painted whole, by every way of moving it.
+TEST(Repaint, AMovedBarOnScreenLooksAsPaintedWhole) {
+  struct Move {
+    const char* name;
+    std::function<void(window::TScrollBar&)> make;
+  };
+  const auto key = [](Qt::Key which, int times) {
+    return [which, times](window::TScrollBar& bar) {
+      bar.setFocus();
+      for (int i = 0; i < times; ++i) QTest::keyClick(&bar, which);
+    };
+  };
+  const Move moves[] = {
+      {"Right keys, focused", key(Qt::Key_Right, 5)},
+      {"Right then Left keys", [key](window::TScrollBar& bar) { key(Qt::Key_Right, 9)(bar), key(Qt::Key_Left, 4)(bar); }},
+      {"to the end and back", [key](window::TScrollBar& bar) { key(Qt::Key_End, 1)(bar), key(Qt::Key_Left, 3)(bar); }},
+      {"to the end", key(Qt::Key_End, 1)},
+      {"from the start and back to it", [key](window::TScrollBar& bar) { key(Qt::Key_Right, 2)(bar), key(Qt::Key_Home, 1)(bar); }},
+      {"by the program, unfocused", [](window::TScrollBar& bar) { bar.SetPosition(40), bar.SetPosition(41); }},
+      {"the thumb dragged", [](window::TScrollBar& bar) {
+         const QPoint thumb = test_support::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+         QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+         for (int dx = 1; dx <= 12; ++dx) QTest::mouseMove(&bar, thumb + QPoint(dx, 0));
+         QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(12, 0));
+       }},
+  };
+  for (const Move& move : moves) {
+    Window window;
+    window.first->SetPosition(20);
+    Window::Settle();
+    window.counter.Reset();
+    move.make(*window.first);
+    ASSERT_NE(window.first->Position(), 20) << move.name;
+    Window::Settle();
+    const QImage onScreen = window.top.screen()->grabWindow(window.top.winId()).toImage()
+                                .copy(window.first->geometry()).convertToFormat(QImage::Format_RGB32);
+    const QImage whole = window.first->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(onScreen == whole) << move.name;
+  }
+}
+
+// Between the ends, a step repaints less than the whole bar: the two places of the thumb.
+TEST(Repaint, ABarStepRepaintsTheThumbsPlaces) {
+  Window window;
+  window.first->SetPosition(50);
+  Window::Settle();
+  window.counter.Reset();
+  window.first->SetPosition(51);
+  Window::Settle();
+  const QRegion painted = window.counter.regions[window.first];
+  EXPECT_FALSE(painted.isEmpty());
+  EXPECT_NE(painted, QRegion(window.first->rect()));
 }
 
 // The bars claim to paint all their pixels: on black and on white beneath, the same picture.
