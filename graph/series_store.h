@@ -10,6 +10,7 @@
 // A redraw appends 20001 points at the end on every move of a bar, so that case is kept short and
 // inline. Emptying keeps the room, so a series filled again as it was filled before allocates nothing.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,7 +22,12 @@ class PointRow {
  public:
   // The room stays; the next points start at its beginning, and the first that needs room before them
   // moves the few there are to the far end.
-  void Clear() { begin_ = end_ = 0; }
+  void Clear() {
+    begin_ = end_ = 0;
+    ++emptyings_;
+  }
+  // How many times the row has been emptied: while that and its size stay, it holds the same points.
+  std::uint64_t Emptyings() const { return emptyings_; }
   void Insert(double x, double y, Label label, Color color) {
     if (end_ != buffer_.size() && (begin_ == end_ || x >= buffer_[end_ - 1].x)) {
       // Field by field into its place: a whole point built first and copied in would be read back
@@ -45,6 +51,7 @@ class PointRow {
   std::vector<PlotPoint> buffer_;
   std::size_t begin_ = 0;  // points live in [begin_, end_)
   std::size_t end_ = 0;
+  std::uint64_t emptyings_ = 0;
 };
 
 class SeriesStore : public SeriesSink {
@@ -58,6 +65,9 @@ class SeriesStore : public SeriesSink {
 
   int SeriesCount() const { return static_cast<int>(rows_.size()); }
   std::span<const PlotPoint> Points(int index) const { return rows_.at(static_cast<std::size_t>(index)).Points(); }
+  // Points only ever join a series until it is emptied, so a series whose count of emptyings and
+  // whose size are what they were holds the points it held.
+  std::uint64_t Emptyings(int index) const { return rows_.at(static_cast<std::size_t>(index)).Emptyings(); }
   // Room for points, stored or not: what an emptied series keeps for its next filling.
   std::size_t Capacity(int index) const { return rows_.at(static_cast<std::size_t>(index)).Capacity(); }
 

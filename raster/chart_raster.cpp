@@ -24,11 +24,11 @@ Canvas LineCanvas(const PixelBuffer& buffer, const DeviceTransform& device, cons
   return canvas;
 }
 
+}  // namespace
+
 int SeriesCount(const ChartPicture& chart) {
   return std::min(static_cast<int>(chart.kinds.size()), chart.series.SeriesCount());
 }
-
-}  // namespace
 
 void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
   FillBox(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}), buffer.Of(kBackground));
@@ -55,13 +55,13 @@ PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& char
 }
 
 void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
-                 LineDrawing drawing, std::span<Footprint> drawn) {
+                 LineDrawing drawing, std::span<Footprint> drawn, SeriesRange range) {
   const PixelBox plotArea = PlotArea(chart.size, chart.texts);
   Canvas lines = LineCanvas(buffer, device, plotArea);
   const PlaneMapping mapping = MapPlane(plotArea, device);
   Footprint unused;
-  const int count = SeriesCount(chart);
-  for (int index = 0; index < count; ++index) {
+  const int end = std::min(SeriesCount(chart), range.end);
+  for (int index = std::max(range.first, 0); index < end; ++index) {
     const std::span<const graph::PlotPoint> points = chart.series.Points(index);
     Footprint& touched = static_cast<std::size_t>(index) < drawn.size() ? drawn[static_cast<std::size_t>(index)] : unused;
     if (chart.kinds[static_cast<std::size_t>(index)] == graph::SeriesKind::Line) {

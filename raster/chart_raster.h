@@ -3,6 +3,7 @@
 // middle of the plot area, and the series in index order over them, each point series' marks after its
 // markers. The title and the marks' labels go to the front end's TextSink when they are due. It paints a
 // snapshot of the series as they stand and computes nothing about the function.
+#include <limits>
 #include <span>
 
 #include "graph/series_store.h"
@@ -31,13 +32,22 @@ struct ChartPicture {
 void PaintChart(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
                 LineDrawing drawing = LineDrawing::Fast);
 
+// Series by index: [first, end).
+struct SeriesRange {
+  int first = 0;
+  int end = std::numeric_limits<int>::max();
+};
+
 // The parts of a picture, for painting only part of one (chart_frame.h): the background, axes and title
-// that every picture has, and the series over them, each series' set pixels grown into drawn[index].
+// that every picture has, and the series over them (those of range), each series' set pixels grown
+// into drawn[index].
 void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
 void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
 void PaintTitle(const ChartPicture& chart, TextSink& texts);
 void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
-                 LineDrawing drawing, std::span<Footprint> drawn);
+                 LineDrawing drawing, std::span<Footprint> drawn, SeriesRange range = {});
+// How many series the picture paints.
+int SeriesCount(const ChartPicture& chart);
 // The device pixels of the band above the plot area, which holds the title and nothing else.
 PixelBox TitleBandPixels(const DeviceTransform& device, const ChartPicture& chart);
 

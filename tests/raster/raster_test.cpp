@@ -2,6 +2,7 @@
 // laid out from the sizes the front end measured, and the pixels in the channel order it asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "graph/series_store.h"
 #include "graph/series_table.h"
+#include "raster/chart_frame.h"
 #include "raster/chart_raster.h"
 #include "raster/plane_mapping.h"
 
@@ -111,6 +113,82 @@ TEST(Pixels, FollowTheChannelOrderAsked) {
     }
     EXPECT_EQ(differing, 0) << "ratio " << ratio;
     EXPECT_GT(colored, 100) << "ratio " << ratio << ": the series' own colors show";
+  }
+}
+
+// A tangentlab-like chart, frame after frame into the same buffer: each frame must show exactly the
+// picture painted from nothing, and every pixel that differs from the frame before must lie in a box
+// the frame reports, whichever series changed: the parabola, only what follows it, a point series
+// between, or nothing.
+TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
+  graph::SeriesStore store(graph::kLessonSeriesCount);
+  double a = 1, x0 = 1;
+  const auto parabola = [&] {
+    store.EmptySeries(graph::kGraph);
+    for (int i = -1000; i <= 1000; ++i) {
+      const double x = i / 100.0;
+      store.AppendPoint(graph::kGraph, x, a * x * x - 4, graph::Label::None, graph::kWhite);
+    }
+  };
+  const auto markers = [&] {
+    store.EmptySeries(graph::kP0Markers);
+    store.AppendPoint(graph::kP0Markers, x0, a * x0 * x0 - 4, graph::Label::X0, {255, 255, 0});
+  };
+  const auto tangent = [&] {
+    store.EmptySeries(graph::kTangent);
+    const double slope = 2 * a * x0, y0 = a * x0 * x0 - 4;
+    store.AppendPoint(graph::kTangent, -8, y0 + slope * (-8 - x0), graph::Label::None, graph::kWhite);
+    store.AppendPoint(graph::kTangent, 8, y0 + slope * (8 - x0), graph::Label::None, graph::kWhite);
+  };
+  const auto arc = [&] {
+    store.EmptySeries(graph::kArc);
+    for (int i = 0; i <= 200; ++i) {
+      const double angle = std::atan(2 * a * x0) * i / 200;
+      store.AppendPoint(graph::kArc, x0 + std::cos(angle), std::sin(angle), graph::Label::None, {255, 0, 0});
+    }
+  };
+  const auto point = [&] { markers(), tangent(), arc(); };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"first frame", [&] { parabola(), point(); }},
+      {"the point moves", [&] { x0 = 1.5, point(); }},
+      {"and again", [&] { x0 = -2, point(); }},
+      {"the parabola changes", [&] { a = 0.5, parabola(), point(); }},
+      {"the point moves after it", [&] { x0 = 3, point(); }},
+      {"nothing changes", [] {}},
+      {"only the marker", [&] { x0 = 2.5, markers(); }},
+      {"only the arc, after the marker", [&] { x0 = 0.5, arc(); }},
+      {"the tangent emptied", [&] { store.EmptySeries(graph::kTangent); }},
+      {"the parabola alone", [&] { a = -1, parabola(); }},
+      {"the same points again", [&] { parabola(); }},
+  };
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
+  for (double ratio : {1.0, 2.0}) {
+    Buffer frame(ratio, raster::ChannelOrder::Argb), fresh(ratio, raster::ChannelOrder::Argb);
+    raster::ChartFrame painter;
+    RecordingTexts texts;
+    for (const Step& step : steps) {
+      step.change();
+      const std::vector<raster::Pixel> before = frame.pixels;
+      const std::span<const raster::PixelBox> changed =
+          painter.Paint(frame.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
+      raster::PaintChart(fresh.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
+      EXPECT_TRUE(frame.pixels == fresh.pixels) << step.name << ", ratio " << ratio;
+      int unreported = 0;
+      for (int row = 0; row < frame.view.height; ++row) {
+        for (int column = 0; column < frame.view.width; ++column) {
+          const std::size_t at = static_cast<std::size_t>(row) * frame.view.width + column;
+          if (before[at] == frame.pixels[at]) continue;
+          unreported += std::none_of(changed.begin(), changed.end(), [&](const raster::PixelBox& box) {
+            return column >= box.left && column < box.right && row >= box.top && row < box.bottom;
+          });
+        }
+      }
+      EXPECT_EQ(unreported, 0) << step.name << ", ratio " << ratio;
+    }
   }
 }
 
