@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace window {
@@ -52,7 +53,9 @@ void Chart::PaintFrame(const QRegion& beingPainted) {
   dirty_ = false;
   frameStale_ = false;
   const qreal ratio = frame_.devicePixelRatio();
+  KeepWhatLiesBeneathControls();
   const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, store_, frameFraction_);
+  frameHasPicture_ = true;
   // From the frame's device pixels to the chart's logical pixels, outwards.
   QRegion logical;
   for (const QRect& box : changed) {
@@ -62,20 +65,57 @@ void Chart::PaintFrame(const QRegion& beingPainted) {
     const int bottom = static_cast<int>(std::ceil((box.bottom() + 1 - frameFraction_.y()) / ratio));
     logical += QRect(left, top, right - left, bottom - top);
   }
-  RequestRepaint((logical & rect()) - beingPainted);
+  RequestRepaint((logical & rect()) - beingPainted - ControlsOverUnchangedPixels());
+}
+
+bool Chart::Opaque(const QWidget& control) const {
+  // The bars paint every pixel of their own whatever lies beneath (a test holds the style to that),
+  // and so does every control that fills its background.
+  return qobject_cast<const QScrollBar*>(&control) != nullptr || control.autoFillBackground();
 }
 
 void Chart::RequestRepaint(const QRegion& changed) {
-  // Not under the controls that paint every pixel of their own, whatever lies beneath: Qt would paint
-  // each of them again over the new picture, though none of their pixels changes. The bars are such
-  // controls (a test holds the style to that), and so is every control that fills its background.
+  // Not under the controls that paint every pixel of their own: Qt would paint each of them again over
+  // the new picture, though none of their pixels changes.
   QRegion uncovered = changed;
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isVisible() && (qobject_cast<const QScrollBar*>(child) != nullptr || child->autoFillBackground())) {
-      uncovered -= child->geometry();
-    }
+    if (child->isVisible() && Opaque(*child)) uncovered -= child->geometry();
   }
   update(uncovered);
+}
+
+void Chart::KeepWhatLiesBeneathControls() {
+  beneath_.clear();
+  beneathPixels_.clear();
+  if (!frameHasPicture_) return;  // a new frame's pixels are nothing yet the screen has shown
+  const raster::DeviceTransform device{frame_.devicePixelRatio(), frameFraction_.x(), frameFraction_.y()};
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isVisible() || Opaque(*child)) continue;
+    const QRect at = child->geometry();
+    const raster::PixelBox box = device.Cover({at.left(), at.top(), at.right() + 1, at.bottom() + 1});
+    const QRect pixels = QRect(box.left, box.top, box.Width(), box.Height()) & frame_.rect();
+    if (pixels.isEmpty()) continue;
+    beneath_.push_back({child, pixels, beneathPixels_.size()});
+    for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(frame_.constScanLine(row)) + pixels.left();
+      beneathPixels_.insert(beneathPixels_.end(), line, line + pixels.width());
+    }
+  }
+}
+
+QRegion Chart::ControlsOverUnchangedPixels() const {
+  QRegion unchanged;
+  for (const Beneath& control : beneath_) {
+    const QRgb* before = beneathPixels_.data() + control.first;
+    bool same = true;
+    for (int row = control.device.top(); same && row <= control.device.bottom(); ++row) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(frame_.constScanLine(row)) + control.device.left();
+      same = std::equal(line, line + control.device.width(), before);
+      before += control.device.width();
+    }
+    if (same) unchanged += control.control->geometry();
+  }
+  return unchanged;
 }
 
 void Chart::paintEvent(QPaintEvent* event) {
@@ -94,6 +134,7 @@ void Chart::paintEvent(QPaintEvent* event) {
                      static_cast<int>(std::ceil(fraction.y() + height() * ratio)));
   if (frame_.size() != pixels || frame_.devicePixelRatio() != ratio || frameFraction_ != fraction) {
     frame_ = QImage(pixels, QImage::Format_RGB32);
+    frameHasPicture_ = false;
     frame_.setDevicePixelRatio(ratio);
     frameFraction_ = fraction;
     const raster::PixelBox covered =

@@ -49,6 +49,12 @@ class Chart final : public QWidget, public graph::SeriesSink {
   // and less what is being painted already.
   void PaintFrame(const QRegion& beingPainted = {});
   void RequestRepaint(const QRegion& changed);
+  // The controls that let some of the chart show through (a button's rounded corners) and the frame's
+  // pixels beneath each as they were before a paint: one whose pixels beneath did not change keeps its
+  // picture, though the boxes of what changed reach under it.
+  void KeepWhatLiesBeneathControls();
+  QRegion ControlsOverUnchangedPixels() const;
+  bool Opaque(const QWidget& control) const;
 
   graph::SeriesStore store_;
   std::vector<graph::SeriesKind> kinds_;
@@ -60,8 +66,16 @@ class Chart final : public QWidget, public graph::SeriesSink {
   QPointF frameFraction_;
   QRect frameCovered_;  // the frame's pixels that are the chart's
   bool frameStale_ = true;
+  bool frameHasPicture_ = false;
   bool framePending_ = false;  // a PaintFrame is posted
   ChartPainter framePainter_;
+  struct Beneath {
+    const QWidget* control;
+    QRect device;            // in the frame's pixels
+    std::size_t first;       // where its pixels start in beneathPixels_
+  };
+  std::vector<Beneath> beneath_;
+  std::vector<QRgb> beneathPixels_;
   mutable ChartPainter renderPainter_;  // for the pictures that RenderInto gives
 };
 

@@ -78,7 +78,8 @@ struct Window {
 };
 
 // A changed chart repaints what changed, and the controls over it only where that reaches them and
-// their own pixels show the chart (the edit box's rounded corners); the bars never.
+// their own pixels show the chart (the edit box's rounded corners) and the chart's pixels beneath them
+// changed; the bars never.
 struct ChangeCase {
   const char* name;
   double x0, y0, x1, y1;
@@ -103,7 +104,10 @@ TEST_P(ChangedChart, RepaintsItAndOnlyTheControlsItReaches) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChangedChart,
                          testing::Values(ChangeCase{"under_both_bars", -9.5, 7.5, -7, 5.5, false},
-                                         ChangeCase{"under_the_edit_box", 8.5, 9, 9.5, 8.5, true}),
+                                         ChangeCase{"under_the_edit_box", 8.5, 9, 9.5, 8.5, true},
+                                         // Past the box's lower left corner: the boxes of what changed
+                                         // reach under it, but none of the pixels beneath it changes.
+                                         ChangeCase{"beside_the_edit_box", 7.44, 9.051, 9.31, 6.204, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Repaint, AMovedBarRepaintsItselfAndTheChartOnlyBeneathIt) {
