@@ -32,6 +32,10 @@ struct PlacedText {
   int left, top, width, height;
 };
 
+// How far beyond its box, in logical pixels, a mark's label may set pixels: what the rasteriser counts
+// as the mark's for repainting, and all that drawing a label may change.
+inline constexpr int kMarkGlyphMargin = 2;
+
 class TextSink {
  public:
   virtual void Draw(const PlacedText& text) = 0;

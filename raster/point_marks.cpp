@@ -10,7 +10,6 @@ namespace {
 inline constexpr graph::Color kBlack{0, 0, 0};
 inline constexpr graph::Color kMarkFill{255, 255, 128};
 inline constexpr int kMarkPadding = 2;  // between the text and the frame, left and right
-inline constexpr int kGlyphMargin = 2;  // logical pixels round a mark that its label's glyphs may reach
 
 // A box outlined in black, one logical pixel wide, and filled with fill; cut to clip (device pixels).
 void PaintFramedBox(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& box,
@@ -63,7 +62,7 @@ void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartS
     // Centred on the point's pixel, its lower edge on the point.
     const PixelBox box{column - width / 2, row - height, column - width / 2 + width, row};
     PaintFramedBox(buffer, device, box, kMarkFill, buffer.Bounds(), touched);
-    touched.Add(device.Cover(box.Shrunk(-kGlyphMargin)).Intersected(buffer.Bounds()));
+    touched.Add(device.Cover(box.Shrunk(-kMarkGlyphMargin)).Intersected(buffer.Bounds()));
     texts.Draw({TextRole::Mark, label, box.left, box.top, width, height});
   }
 }

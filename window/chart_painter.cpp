@@ -37,38 +37,67 @@ raster::PixelBuffer BufferOf(QImage& image) {
 class QtTexts final : public raster::TextSink {
  public:
   // origin: the chart's corner in logical pixels of the image.
-  QtTexts(QImage& image, const ChartLook& look, QPointF origin, QImage* keptTitleBand = nullptr, QRect band = {})
-      : image_(image), look_(look), origin_(origin), keptTitleBand_(keptTitleBand), band_(band) {}
+  QtTexts(QImage& image, const ChartLook& look, QPointF origin, QImage* keptTitleBand = nullptr, QRect band = {},
+          MarkPictures* marks = nullptr)
+      : image_(image), look_(look), origin_(origin), keptTitleBand_(keptTitleBand), band_(band), marks_(marks) {}
 
   void Draw(const raster::PlacedText& text) override {
     if (text.role == raster::TextRole::Title && keptTitleBand_ != nullptr && !keptTitleBand_->isNull()) {
       CopyBand(*keptTitleBand_, QPoint(), image_, band_.topLeft(), band_.size());
       return;
     }
-    if (!painter_) {
-      painter_.emplace(&image_);
-      painter_->translate(origin_);
-    }
     const QRectF box(text.left, text.top, text.width, text.height);
     if (text.role == raster::TextRole::Title) {
+      OpenPainter();
       painter_->setFont(look_.titleFont);
       painter_->setPen(Qt::white);
       painter_->drawText(box, Qt::AlignCenter, look_.title);
       if (keptTitleBand_ != nullptr) {
-        painter_->end();  // the pixels are all in the image once the painter has ended
-        painter_.reset();
+        ClosePainter();
         *keptTitleBand_ = QImage(band_.size(), image_.format());
         CopyBand(image_, band_.topLeft(), *keptTitleBand_, QPoint(), band_.size());
       }
     } else {
-      painter_->setFont(KeptMarkFont());
-      painter_->setPen(Qt::black);
-      painter_->drawText(box, Qt::AlignCenter,
-                         QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
+      DrawMark(box, QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
     }
   }
 
  private:
+  void OpenPainter() {
+    if (painter_) return;
+    painter_.emplace(&image_);
+    painter_->translate(origin_);
+  }
+  // The pixels are all in the image once the painter has ended.
+  void ClosePainter() { painter_.reset(); }
+
+  void DrawMark(const QRectF& box, const QString& label) {
+    const qreal ratio = image_.devicePixelRatio();
+    const raster::DeviceTransform device{ratio, origin_.x() * ratio, origin_.y() * ratio};
+    const int margin = raster::kMarkGlyphMargin;
+    const raster::PixelBox reach = device.Cover({static_cast<int>(box.left()) - margin, static_cast<int>(box.top()) - margin,
+                                                 static_cast<int>(box.right()) + margin, static_cast<int>(box.bottom()) + margin});
+    const QRect pixels(reach.left, reach.top, reach.Width(), reach.Height());
+    // Kept only whole: a mark cut by the chart's edge is drawn each time.
+    const bool kept = marks_ != nullptr && image_.rect().contains(pixels);
+    const QPointF corner((box.left() + origin_.x()) * ratio, (box.top() + origin_.y()) * ratio);
+    const QPointF phase(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
+    std::vector<QRgb> before;
+    if (kept) {
+      ClosePainter();  // the image's pixels are read and written directly, never under a painter
+      if (marks_->Put(image_, pixels, label, phase)) return;
+      before = MarkPictures::Take(image_, pixels);
+    }
+    OpenPainter();
+    painter_->setFont(KeptMarkFont());
+    painter_->setPen(Qt::black);
+    painter_->drawText(box, Qt::AlignCenter, label);
+    if (kept) {
+      ClosePainter();
+      marks_->Keep(image_, pixels, label, phase, std::move(before));
+    }
+  }
+
   static void CopyBand(const QImage& from, QPoint at, QImage& to, QPoint where, QSize size) {
     for (int row = 0; row < size.height(); ++row) {
       std::memcpy(to.scanLine(where.y() + row) + where.x() * 4, from.constScanLine(at.y() + row) + at.x() * 4,
@@ -81,6 +110,7 @@ class QtTexts final : public raster::TextSink {
   QPointF origin_;
   QImage* keptTitleBand_;
   QRect band_;  // device pixels of the image
+  MarkPictures* marks_;
   std::optional<QPainter> painter_;
 };
 
@@ -129,6 +159,7 @@ void ChartPainter::Fit(const QImage& image, const ChartLook& look, QPointF fract
     format_ = image.format();
     texts_ = MeasureTexts(look, &image);
     titleBand_ = QImage();
+    marks_.Clear();
   }
 }
 
@@ -139,7 +170,7 @@ auto ChartPainter::WithPicture(QImage& image, QSize chartSize, const ChartLook& 
   Fit(image, look, fraction);
   const raster::DeviceTransform device{ratio_, fraction.x(), fraction.y()};
   const raster::ChartPicture chart{{chartSize.width(), chartSize.height()}, texts_, kinds, series};
-  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)));
+  QtTexts texts(image, look, fraction / ratio_, &titleBand_, ToQRect(raster::TitleBandPixels(device, chart)), &marks_);
   return paint(device, chart, texts);
 }
 

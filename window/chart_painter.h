@@ -15,6 +15,7 @@
 #include "graph/series_table.h"
 #include "raster/chart_frame.h"
 #include "raster/chart_raster.h"
+#include "window/mark_pictures.h"
 
 namespace window {
 
@@ -65,6 +66,7 @@ class ChartPainter {
   QImage::Format format_ = QImage::Format_Invalid;
   raster::TextMetrics texts_;
   QImage titleBand_;  // empty until the title has been drawn once at this ratio and fraction
+  MarkPictures marks_;  // kept for this ratio and fraction
 };
 
 }  // namespace window

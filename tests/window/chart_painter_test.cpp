@@ -381,6 +381,31 @@ INSTANTIATE_TEST_SUITE_P(Labels, Mark,
                                          MarkCase{"y_at_the_right_edge", 10, -4, Label::Y}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A painter keeps each label it drew with the pixels beneath it and copies it where it would draw the
+// same over the same: frame after frame, the picture must be the one drawn anew, over clean ground, over
+// an axis the glyphs' margin reaches, with a line through the label, and cut by the chart's edge.
+TEST(Mark, KeptFromFrameToFrameLooksAsDrawnAnew) {
+  struct Frame {
+    double x, y;
+    bool lineThrough;
+  };
+  const Frame frames[] = {{3, 2, false}, {5, 2, false}, {0.02, 0, false}, {3, 2, false},   {0.02, 0, false},
+                          {3, 2, true},  {3, 2, false}, {-10, 10, false}, {-10, 10, false}, {6, -3, false}};
+  for (int ratio : {1, 2}) {
+    window::ChartPainter painter;
+    QImage image(kChart * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    for (const Frame& frame : frames) {
+      Scene scene;
+      scene.Add(graph::kP0Markers, frame.x, frame.y, Label::X0).Add(graph::kP1Markers, frame.x, frame.y - 3, Label::Y);
+      if (frame.lineThrough) scene.Add(graph::kGraph, -10, frame.y + 0.3).Add(graph::kGraph, 10, frame.y + 0.3);
+      painter.Paint(image, kChart, NoTitle(), scene.kinds, scene.store);
+      EXPECT_TRUE(image == Render(scene, NoTitle(), ratio))
+          << "x0 at " << frame.x << ", " << frame.y << (frame.lineThrough ? " with a line" : "") << ", ratio " << ratio;
+    }
+  }
+}
+
 TEST(Mark, ReachesBeyondThePlotArea) {
   // At the plot area's top-left corner, half the box lies left of it and all of it above it.
   Scene scene;
