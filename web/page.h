@@ -64,8 +64,7 @@ class Page final : public form::Window {
   std::string decimalSeparator_ = ".";
   std::vector<graph::SeriesKind> kinds_;
   ChartFonts fonts_;                 // measured once the page has its fonts
-  std::vector<raster::Pixel> frame_;   // kept from frame to frame
-  std::vector<raster::Pixel> covers_;
+  FramePainter painter_;
 };
 
 }  // namespace web
