@@ -455,10 +455,17 @@ const LessonPage = (() => {
     return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
   }
 
-  // The module's changed boxes come as one per strip of 64 device columns per series; those of a strip
-  // that lie close together go to the canvas as one box, which costs less than many.
+  // The module's changed boxes come as one per strip of 64 device columns per series. Every box put on
+  // the canvas costs a call as well as its pixels, the more so where the canvas lives on a graphics
+  // processor: boxes of a strip that lie close together go as one, and so do neighbouring strips' boxes
+  // whose union adds few pixels that did not change.
   const CHANGED_STRIP = 64;
   const CHANGED_GAP = 32;
+  const MERGE_WASTE = 16384;  // pixels put in vain that cost about as much as one more call
+
+  function area(box) {
+    return (box[2] - box[0]) * (box[3] - box[1]);
+  }
 
   function mergedBoxes(changed) {
     const strips = new Map();
@@ -483,7 +490,17 @@ const LessonPage = (() => {
       }
       merged.push(current);
     }
-    return merged;
+    merged.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    const joined = [];
+    for (const box of merged) {
+      const last = joined.length ? joined[joined.length - 1] : null;
+      if (last && area(united(last, box)) - area(last) - area(box) <= MERGE_WASTE) {
+        joined[joined.length - 1] = united(last, box);
+      } else {
+        joined.push(box);
+      }
+    }
+    return joined;
   }
 
   // A text's ink as the browser measures it, by font and text: the same for every frame.
