@@ -49,7 +49,7 @@ struct ChartFrame {
   // frame paints over the text) {offset into covers, left, top, width, height in device pixels}.
   std::string textsJson;
   // The device pixels that may differ from the last frame's; all of them when there was none, or it
-  // had another size.
+  // had another size. Held by the painter until its next frame.
   std::span<const raster::PixelBox> changed;
 };
 

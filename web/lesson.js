@@ -520,9 +520,9 @@ const LessonPage = (() => {
     return ink;
   }
 
-  // A text of the frame as the canvas will show it: the text with its cover, the box every pixel of it
-  // may touch in CSS pixels (its antialiased edge included), and in device pixels the
-  // region it changes, its cover's too.
+  // A text of the frame as the canvas will show it: the text with a copy of its cover, the box in CSS
+  // pixels that every pixel of its glyphs may touch (their antialiased edges included), and the device
+  // pixels that drawing it and its cover may change.
   function placedText(context, text, covers, scale, width, height) {
     const ink = inkOf(context, text);
     const left = Math.floor(text.x - ink.left) - 1;
