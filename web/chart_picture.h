@@ -69,6 +69,9 @@ class FramePainter {
                    std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                    double devicePixelRatio);
 
+  // The next frame is painted from nothing.
+  void Forget() { frame_.Forget(); }
+
   const std::vector<raster::Pixel>& Pixels() const { return pixels_; }
   const std::vector<raster::Pixel>& Covers() const { return covers_; }
 

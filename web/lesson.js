@@ -410,7 +410,8 @@ const LessonPage = (() => {
       // Before the frame, so that whoever waits for the frame finds the boxes as they will be shown.
       scrollEditsToStart();
       paintedRatio = deviceRatio();
-      call(() => Module._lesson_paint(paintedRatio));
+      // A canvas that shows no frame gets one painted from nothing, with all its texts.
+      call(() => Module._lesson_paint(paintedRatio, shownTexts === null ? 1 : 0));
     });
   }
 

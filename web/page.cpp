@@ -170,8 +170,9 @@ void Page::Click(int part) {
   if (auto* button = ControlAt<Button>(part)) button->Click();
 }
 
-void Page::Paint(double devicePixelRatio) {
+void Page::Paint(double devicePixelRatio, bool anew) {
   chart_.Painted();
+  if (anew) painter_.Forget();
   const ChartFrame picture = painter_.Paint(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio);
   static_assert(sizeof(raster::PixelBox) == 4 * sizeof(int) && std::is_standard_layout_v<raster::PixelBox>);
   lesson_show_chart(reinterpret_cast<const std::uint8_t*>(painter_.Pixels().data()), picture.width, picture.height,
