@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {
@@ -136,6 +137,24 @@ Extended Series(const Extended (&coefficients)[N], Extended z) {
   return sum;
 }
 
+// The sine's and the cosine's series together, step by step: each keeps its own Horner chain, and the
+// two chains, independent of each other, overlap in the processor instead of one waiting for the other.
+struct SeriesSums {
+  Extended sine;
+  Extended cosine;
+};
+static_assert(std::size(kSine) == std::size(kCosine));
+
+GRAPH_EXTENDED_INLINE SeriesSums SineCosineSeries(Extended z) {
+  constexpr std::size_t kTerms = std::size(kSine);
+  SeriesSums sums{kSine[kTerms - 1], kCosine[kTerms - 1]};
+  for (std::size_t i = kTerms - 1; i-- > 0;) {
+    sums.sine = sums.sine * z + kSine[i];
+    sums.cosine = sums.cosine * z + kCosine[i];
+  }
+  return sums;
+}
+
 Extended SmallArcTangent(Extended r) {
   const Extended z = r * r;
   return r + (r * z) * Series(kArcTangent, z);
@@ -176,8 +195,9 @@ SineCosine ArcSineCosine(Extended t) {
   const int quadrant = t < kHalfPi1 / 2 ? 0 : (t < 3 * (kHalfPi1 / 2) ? 1 : 2);
   const Extended reduced = (t - quadrant * kHalfPi1) - quadrant * kHalfPi2 - quadrant * kHalfPi3;
   const Extended z = reduced * reduced;
-  const Extended sine = reduced + (reduced * z) * Series(kSine, z);
-  const Extended cosine = 1 + z * Series(kCosine, z);
+  const SeriesSums series = SineCosineSeries(z);
+  const Extended sine = reduced + (reduced * z) * series.sine;
+  const Extended cosine = 1 + z * series.cosine;
   switch (quadrant) {
     case 0: return {sine, cosine};
     case 1: return {cosine, -sine};

@@ -18,8 +18,10 @@ void lesson_set_image_visible(int part, int visible);
 void lesson_request_paint();
 // Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts drawn
 // over them by the browser, each with what the frame paints over it from covers (web/chart_picture.h).
+// changed: changedCount boxes of the pixels that may differ from the last frame's, four ints each (left,
+// top, right, bottom; device pixels).
 void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson,
-                       const std::uint8_t* covers);
+                       const std::uint8_t* covers, const int* changed, int changedCount);
 // A text's advance in a CSS font, as the browser measures it, CSS pixels.
 double lesson_text_width(const char* font, const char* text);
 // A failure the page shows the user; the form goes on where it can.

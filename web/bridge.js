@@ -15,10 +15,11 @@ mergeInto(LibraryManager.library, {
   },
   lesson_set_image_visible: function (part, visible) { LessonPage.setImageVisible(part, visible !== 0); },
   lesson_request_paint: function () { LessonPage.requestPaint(); },
-  lesson_show_chart: function (rgba, width, height, texts, covers) {
+  lesson_show_chart: function (rgba, width, height, texts, covers, changed, changedCount) {
     // The covers' pixels as the same bytes: a cover's offset counts pixels of four bytes.
     LessonPage.showChart(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
-                         JSON.parse(UTF8ToString(texts)), HEAPU8.subarray(covers));
+                         JSON.parse(UTF8ToString(texts)), HEAPU8.subarray(covers),
+                         HEAP32.subarray(changed >> 2, (changed >> 2) + 4 * changedCount));
   },
   lesson_text_width: function (font, text) { return LessonPage.textWidth(UTF8ToString(font), UTF8ToString(text)); },
   lesson_show_error: function (message) { LessonPage.showError(UTF8ToString(message)); },

@@ -32,62 +32,67 @@ TextFont StandIn(const form::FontSpec& font) {
 // due, under whatever the chart paints after it (P1's guide through the mark "x"). So the box's pixels
 // are kept as they stand when the text is due, and what the rest of the frame changes in them goes to
 // the page as the text's cover, to be laid over the text once it is drawn.
+//
+// A frame painted over the last one lays the title out only when its series covered the title's band;
+// otherwise the band holds the background alone, in the last frame as in this one, and the title as it
+// was last due is the title of this frame too.
 class PageTexts final : public raster::TextSink {
  public:
   PageTexts(const form::ChartDescription& chart, const ChartFonts& fonts, const raster::PixelBuffer& buffer,
-            const raster::DeviceTransform& device)
-      : chart_(chart), fonts_(fonts), buffer_(buffer), device_(device) {}
+            const raster::DeviceTransform& device, std::optional<DueText>& title)
+      : chart_(chart), fonts_(fonts), buffer_(buffer), device_(device), title_(title) {}
 
   void Draw(const raster::PlacedText& text) override {
-    Placed placed{text, device_.Cover({text.left, text.top, text.left + text.width, text.top + text.height})
-                            .Intersected(buffer_.Bounds()),
-                  {}};
+    DueText placed{text, device_.Cover({text.left, text.top, text.left + text.width, text.top + text.height})
+                             .Intersected(buffer_.Bounds()),
+                   {}};
     for (int row = placed.box.top; row < placed.box.bottom; ++row) {
       const raster::Pixel* pixels = buffer_.Row(row);
       placed.before.insert(placed.before.end(), pixels + placed.box.left, pixels + placed.box.right);
     }
-    placed_.push_back(std::move(placed));
+    if (text.role == raster::TextRole::Title) {
+      title_ = std::move(placed);
+    } else {
+      marks_.push_back(std::move(placed));
+    }
   }
 
   // The texts with their covers, once the frame is painted: covers holds each cover's pixels, a pixel
-  // the frame left alone being transparent.
+  // the frame left alone being transparent. The title first, as it is due before every series.
   std::string Finish(std::vector<raster::Pixel>& covers) {
     covers.clear();
     JsonWriter json;
     json.BeginArray();
-    for (const Placed& placed : placed_) {
-      const bool title = placed.text.role == raster::TextRole::Title;
-      const TextFont& font = title ? fonts_.title : fonts_.mark;
-      const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
-      json.BeginObject();
-      json.Key("text").String(title ? chart_.title : placed.text.text);
-      json.Key("x").Number(placed.text.left + placed.text.width / 2.0);
-      json.Key("y").Number(lineTop + font.ascent);
-      json.Key("font").String(font.css);
-      json.Key("color").String(title ? "#ffffff" : "#000000");
-      const std::size_t offset = covers.size();
-      if (AddCover(placed, covers)) {
-        json.Key("cover").BeginObject();
-        json.Key("offset").Integer(static_cast<long long>(offset));
-        json.Key("left").Integer(placed.box.left).Key("top").Integer(placed.box.top);
-        json.Key("width").Integer(placed.box.Width()).Key("height").Integer(placed.box.Height());
-        json.EndObject();
-      }
-      json.EndObject();
-    }
+    if (title_) Write(*title_, json, covers);
+    for (const DueText& placed : marks_) Write(placed, json, covers);
     json.EndArray();
     return json.Text();
   }
 
  private:
-  struct Placed {
-    raster::PlacedText text;
-    raster::PixelBox box;  // device pixels
-    std::vector<raster::Pixel> before;
-  };
+  void Write(const DueText& placed, JsonWriter& json, std::vector<raster::Pixel>& covers) const {
+    const bool title = placed.text.role == raster::TextRole::Title;
+    const TextFont& font = title ? fonts_.title : fonts_.mark;
+    const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
+    json.BeginObject();
+    json.Key("text").String(title ? chart_.title : placed.text.text);
+    json.Key("x").Number(placed.text.left + placed.text.width / 2.0);
+    json.Key("y").Number(lineTop + font.ascent);
+    json.Key("font").String(font.css);
+    json.Key("color").String(title ? "#ffffff" : "#000000");
+    const std::size_t offset = covers.size();
+    if (AddCover(placed, covers)) {
+      json.Key("cover").BeginObject();
+      json.Key("offset").Integer(static_cast<long long>(offset));
+      json.Key("left").Integer(placed.box.left).Key("top").Integer(placed.box.top);
+      json.Key("width").Integer(placed.box.Width()).Key("height").Integer(placed.box.Height());
+      json.EndObject();
+    }
+    json.EndObject();
+  }
 
   // False, adding nothing, when the frame left the whole box alone.
-  bool AddCover(const Placed& placed, std::vector<raster::Pixel>& covers) const {
+  bool AddCover(const DueText& placed, std::vector<raster::Pixel>& covers) const {
     const std::size_t start = covers.size();
     bool changed = false;
     auto before = placed.before.begin();
@@ -107,7 +112,8 @@ class PageTexts final : public raster::TextSink {
   const ChartFonts& fonts_;
   const raster::PixelBuffer& buffer_;
   const raster::DeviceTransform& device_;
-  std::vector<Placed> placed_;
+  std::optional<DueText>& title_;
+  std::vector<DueText> marks_;
 };
 
 }  // namespace
@@ -132,25 +138,25 @@ ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
   return fonts;
 }
 
-ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts& fonts,
-                           std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
-                           double devicePixelRatio, std::vector<raster::Pixel>& frame,
-                           std::vector<raster::Pixel>& covers) {
+ChartFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
+                               std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                               double devicePixelRatio) {
   // Held to what screens have, so that a page zoomed far in still fits a phone's memory (beyond 4 the
   // browser enlarges the frame); a ratio the browser should never give still paints a sensible frame.
   const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 4.0) : 1.0;
   ChartFrame picture;
   picture.width = static_cast<int>(std::lround(kChartWidth * ratio));
   picture.height = static_cast<int>(std::lround(kChartHeight * ratio));
-  frame.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+  // Another size moves the pixels: the frame then paints all of them anew.
+  pixels_.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
   // ImageData's bytes, red, green, blue, alpha, are the 32-bit pixels 0xAABBGGRR on WebAssembly.
-  const raster::PixelBuffer buffer{frame.data(), picture.width, picture.width, picture.height,
+  const raster::PixelBuffer buffer{pixels_.data(), picture.width, picture.width, picture.height,
                                    raster::ChannelOrder::Abgr};
   const raster::DeviceTransform device{ratio, 0, 0};
   const raster::ChartPicture content{{kChartWidth, kChartHeight}, fonts.metrics, kinds, series};
-  PageTexts texts(chart, fonts, buffer, device);
-  raster::PaintChart(buffer, device, content, texts);
-  picture.textsJson = texts.Finish(covers);
+  PageTexts texts(chart, fonts, buffer, device, title_);
+  picture.changed = frame_.Paint(buffer, device, content, texts);
+  picture.textsJson = texts.Finish(covers_);
   return picture;
 }
 

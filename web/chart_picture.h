@@ -1,8 +1,10 @@
 #pragma once
 // The chart's picture on a page: its pixels, painted by the shared rasteriser at the screen's device
 // pixel ratio into the bytes of a canvas's ImageData, and the texts (the title, the marks' labels) that
-// the browser draws over them with its own fonts.
+// the browser draws over them with its own fonts. Each frame is painted over the last, as on the
+// desktop, and says which pixels it changed, so that the page puts only those on the canvas.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "form/description.h"
 #include "graph/series_store.h"
 #include "graph/series_table.h"
+#include "raster/chart_frame.h"
 #include "raster/chart_texts.h"
 #include "raster/pixel_buffer.h"
 
@@ -45,14 +48,39 @@ struct ChartFrame {
   // [{text, x, y, font, color, cover}, ...]: CSS pixels, x centred, y the baseline; cover (when the
   // frame paints over the text) {offset into covers, left, top, width, height in device pixels}.
   std::string textsJson;
+  // The device pixels that may differ from the last frame's; all of them when there was none, or it
+  // had another size. Held by the painter until its next frame.
+  std::span<const raster::PixelBox> changed;
 };
 
-// Into frame, row after row, as the bytes of a canvas's ImageData (red, green, blue, alpha), and into
-// covers what the frame paints over each text after it is due; both keep their room from one frame to
-// the next.
-ChartFrame PaintChartFrame(const form::ChartDescription& chart, const ChartFonts& fonts,
-                           std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
-                           double devicePixelRatio, std::vector<raster::Pixel>& frame,
-                           std::vector<raster::Pixel>& covers);
+// A text as it was due: its box in device pixels, and the frame's pixels in that box at that moment.
+struct DueText {
+  raster::PlacedText text;
+  raster::PixelBox box;
+  std::vector<raster::Pixel> before;
+};
+
+class FramePainter {
+ public:
+  // Into Pixels(), row after row, as the bytes of a canvas's ImageData (red, green, blue, alpha), and
+  // into Covers() what the frame paints over each text after it is due; both keep their room from one
+  // frame to the next.
+  ChartFrame Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
+                   std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
+                   double devicePixelRatio);
+
+  // The next frame is painted from nothing.
+  void Forget() { frame_.Forget(); }
+
+  const std::vector<raster::Pixel>& Pixels() const { return pixels_; }
+  const std::vector<raster::Pixel>& Covers() const { return covers_; }
+
+ private:
+  raster::ChartFrame frame_;
+  std::vector<raster::Pixel> pixels_;
+  std::vector<raster::Pixel> covers_;
+  // The title, as it was last due: a frame that leaves its band alone does not lay it out again.
+  std::optional<DueText> title_;
+};
 
 }  // namespace web

@@ -43,8 +43,9 @@ EMSCRIPTEN_KEEPALIVE void lesson_click(int part) {
   web::Guarded([&](web::Page& page) { page.Click(part); });
 }
 
-EMSCRIPTEN_KEEPALIVE void lesson_paint(double devicePixelRatio) {
-  web::Guarded([&](web::Page& page) { page.Paint(devicePixelRatio); });
+// anew: the canvas holds nothing of the last frame (a canvas the browser gave back blank).
+EMSCRIPTEN_KEEPALIVE void lesson_paint(double devicePixelRatio, int anew) {
+  web::Guarded([&](web::Page& page) { page.Paint(devicePixelRatio, anew != 0); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lesson_set_decimal_separator(const char* separator) {

@@ -334,6 +334,11 @@ const LessonPage = (() => {
     chart.setAttribute('role', 'img');
     chart.setAttribute('aria-label', form.chart.name);
     chart.setAttribute('aria-description', form.chart.description);
+    // A browser short of memory may drop the canvas's pixels; it gives the canvas back blank.
+    chart.addEventListener('contextrestored', () => {
+      shownTexts = null;
+      requestPaint();
+    });
     plane.appendChild(chart);
 
     form.parts.forEach((part, index) => {
@@ -405,12 +410,12 @@ const LessonPage = (() => {
       // Before the frame, so that whoever waits for the frame finds the boxes as they will be shown.
       scrollEditsToStart();
       paintedRatio = deviceRatio();
-      call(() => Module._lesson_paint(paintedRatio));
+      // A canvas that shows no frame gets one painted from nothing, with all its texts.
+      call(() => Module._lesson_paint(paintedRatio, shownTexts === null ? 1 : 0));
     });
   }
 
-  // Where a text's cover is put together before it goes over the text (drawImage lets the cover's
-  // transparent pixels leave the text as it is, which putImageData would not).
+  // Where a text's cover is put together before it goes over the text.
   const coverCanvas = document.createElement('canvas');
 
   // The frame's pixels as an ImageData over the module's memory, made again only when the frame's size
@@ -428,49 +433,196 @@ const LessonPage = (() => {
   let chartFont = null;  // the font last set on the chart's context
 
   // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
-  // blending the whole frame. Setting a canvas's size resets its context's state.
+  // blending the whole frame. A desynchronized (low-latency) one goes to the screen by a path of its own
+  // rather than with the page's commit, which spares Chromium's main thread about a millisecond a frame.
+  // Setting a canvas's size resets its context's state.
   function chartContext(width, height) {
     if (chart.width !== width || chart.height !== height) {
       chart.width = width;
       chart.height = height;
       chartFont = null;
     }
-    const context = chart.getContext('2d', {alpha: false});
+    const context = chart.getContext('2d', {alpha: false, desynchronized: true});
     context.textAlign = 'center';
     context.textBaseline = 'alphabetic';
     return context;
   }
 
-  function showChart(rgba, width, height, texts, covers) {
+  // Boxes of device pixels, [left, top, right, bottom).
+  function intersects(a, b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+  }
+  function united(a, b) {
+    return [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+  }
+
+  // The module's changed boxes come as one per strip of 64 device columns per series. Every box put on
+  // the canvas costs a call as well as its pixels, the more so where the canvas lives on a graphics
+  // processor: boxes of a strip that lie close together go as one, and so do neighbouring strips' boxes
+  // whose union adds few pixels that did not change.
+  const CHANGED_STRIP = 64;
+  const CHANGED_GAP = 32;
+  const MERGE_WASTE = 16384;  // pixels put in vain that cost about as much as one more call
+
+  function area(box) {
+    return (box[2] - box[0]) * (box[3] - box[1]);
+  }
+
+  function mergedBoxes(changed) {
+    const strips = new Map();
+    for (let i = 0; i + 3 < changed.length; i += 4) {
+      const box = [changed[i], changed[i + 1], changed[i + 2], changed[i + 3]];
+      if (box[2] <= box[0] || box[3] <= box[1]) continue;
+      const strip = Math.floor(box[0] / CHANGED_STRIP);
+      if (!strips.has(strip)) strips.set(strip, []);
+      strips.get(strip).push(box);
+    }
+    const merged = [];
+    for (const boxes of strips.values()) {
+      boxes.sort((a, b) => a[1] - b[1]);
+      let current = boxes[0];
+      for (let i = 1; i < boxes.length; ++i) {
+        if (boxes[i][1] <= current[3] + CHANGED_GAP) {
+          current = united(current, boxes[i]);
+        } else {
+          merged.push(current);
+          current = boxes[i];
+        }
+      }
+      merged.push(current);
+    }
+    merged.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    const joined = [];
+    for (const box of merged) {
+      const last = joined.length ? joined[joined.length - 1] : null;
+      if (last && area(united(last, box)) - area(last) - area(box) <= MERGE_WASTE) {
+        joined[joined.length - 1] = united(last, box);
+      } else {
+        joined.push(box);
+      }
+    }
+    return joined;
+  }
+
+  // A text's ink as the browser measures it, by font and text: the same for every frame.
+  const textInk = new Map();
+  if (document.fonts) document.fonts.addEventListener('loadingdone', () => textInk.clear());
+
+  function inkOf(context, text) {
+    const key = text.font + '\n' + text.text;
+    let ink = textInk.get(key);
+    if (!ink) {
+      if (chartFont !== text.font) context.font = chartFont = text.font;
+      const box = context.measureText(text.text);
+      ink = {left: box.actualBoundingBoxLeft, right: box.actualBoundingBoxRight,
+             ascent: box.actualBoundingBoxAscent, descent: box.actualBoundingBoxDescent};
+      textInk.set(key, ink);
+    }
+    return ink;
+  }
+
+  // A text of the frame as the canvas will show it: the text with a copy of its cover, the box in CSS
+  // pixels that every pixel of its glyphs may touch (their antialiased edges included), and the device
+  // pixels that drawing it and its cover may change.
+  function placedText(context, text, covers, scale, width, height) {
+    const ink = inkOf(context, text);
+    const left = Math.floor(text.x - ink.left) - 1;
+    const top = Math.floor(text.y - ink.ascent) - 1;
+    const right = Math.ceil(text.x + ink.right) + 1;
+    const bottom = Math.ceil(text.y + ink.descent) + 1;
+    let region = [Math.max(0, Math.floor(left * scale) - 1), Math.max(0, Math.floor(top * scale) - 1),
+                  Math.min(width, Math.ceil(right * scale) + 1), Math.min(height, Math.ceil(bottom * scale) + 1)];
+    let cover = null;
+    if (text.cover) {
+      const c = text.cover;
+      const bytes = new Uint8ClampedArray(covers.buffer, covers.byteOffset + 4 * c.offset, 4 * c.width * c.height);
+      cover = {left: c.left, top: c.top, image: new ImageData(bytes.slice(), c.width, c.height)};
+      region = united(region, [c.left, c.top, c.left + c.width, c.top + c.height]);
+    }
+    return {text, cover, region, ink: {text: text.text, x: left, y: top, width: right - left, height: bottom - top}};
+  }
+
+  function sameCover(a, b) {
+    if (a === null || b === null) return a === b;
+    if (a.left !== b.left || a.top !== b.top || a.image.width !== b.image.width || a.image.height !== b.image.height) {
+      return false;
+    }
+    const l = new Uint32Array(a.image.data.buffer), r = new Uint32Array(b.image.data.buffer);
+    for (let i = 0; i < l.length; ++i) {
+      if (l[i] !== r[i]) return false;
+    }
+    return true;
+  }
+
+  function samePlacedText(a, b) {
+    return a.text.text === b.text.text && a.text.x === b.text.x && a.text.y === b.text.y &&
+           a.text.font === b.text.font && a.text.color === b.text.color && sameCover(a.cover, b.cover);
+  }
+
+  // What the canvas shows of the last frame's texts (placedText's), or null while it shows no frame to
+  // paint over: none yet, or a canvas of another size.
+  let shownTexts = null;
+
+  // Which boxes of the frame go to the canvas, and which texts are drawn again over them. The canvas
+  // keeps the last frame's pixels and texts; a pixel the module did not change keeps its value unless a
+  // text over it changes, so the boxes are the changed ones and the regions of the texts that differ,
+  // and every text whose region meets a box is drawn again (which may add its region), in the frame's
+  // order.
+  function repaintPlan(placed, changed) {
+    const boxes = mergedBoxes(changed);
+    const redraw = placed.map((text, i) => i >= shownTexts.length || !samePlacedText(shownTexts[i], text));
+    for (let i = 0; i < shownTexts.length; ++i) {
+      if (i >= placed.length || redraw[i]) boxes.push(shownTexts[i].region);
+    }
+    placed.forEach((text, i) => {
+      if (redraw[i]) boxes.push(text.region);
+    });
+    for (let grown = true; grown;) {
+      grown = false;
+      placed.forEach((text, i) => {
+        if (redraw[i] || !boxes.some((box) => intersects(box, text.region))) return;
+        redraw[i] = true;
+        boxes.push(text.region);
+        grown = true;
+      });
+    }
+    return {boxes, redraw};
+  }
+
+  function showChart(rgba, width, height, texts, covers, changed) {
+    if (chart.width !== width || chart.height !== height) shownTexts = null;
     const context = chartContext(width, height);
-    context.putImageData(frameImageOver(rgba, width, height), 0, 0);
+    const image = frameImageOver(rgba, width, height);
     const scale = width / description.chart.width;
-    chartTexts = [];
-    for (const text of texts) {
+    const placed = texts.map((text) => placedText(context, text, covers, scale, width, height));
+    const plan = shownTexts === null ? {boxes: [[0, 0, width, height]], redraw: placed.map(() => true)}
+                                     : repaintPlan(placed, changed);
+    // Until the texts are drawn again the canvas shows no whole frame.
+    shownTexts = null;
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    for (const box of plan.boxes) {
+      context.putImageData(image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+    }
+    placed.forEach(({text, cover}, i) => {
+      if (!plan.redraw[i]) return;
       context.setTransform(scale, 0, 0, scale, 0, 0);
       // A font set again is parsed again, and has the page's style brought up to date first.
       if (chartFont !== text.font) context.font = chartFont = text.font;
       context.fillStyle = text.color;
       context.fillText(text.text, text.x, text.y);
-      const box = context.measureText(text.text);
-      // The box every pixel of the text may touch, its antialiased edge included.
-      const left = Math.floor(text.x - box.actualBoundingBoxLeft) - 1;
-      const top = Math.floor(text.y - box.actualBoundingBoxAscent) - 1;
-      const right = Math.ceil(text.x + box.actualBoundingBoxRight) + 1;
-      const bottom = Math.ceil(text.y + box.actualBoundingBoxDescent) + 1;
-      chartTexts.push({text: text.text, x: left, y: top, width: right - left, height: bottom - top});
-      if (text.cover) {
-        const cover = text.cover;
-        const bytes = new Uint8ClampedArray(covers.buffer, covers.byteOffset + 4 * cover.offset,
-                                            4 * cover.width * cover.height);
-        coverCanvas.width = cover.width;
-        coverCanvas.height = cover.height;
-        coverCanvas.getContext('2d').putImageData(new ImageData(bytes, cover.width, cover.height), 0, 0);
+      if (cover) {
+        // drawImage lets the cover's transparent pixels leave the text as it is, which putImageData
+        // would not.
+        coverCanvas.width = cover.image.width;
+        coverCanvas.height = cover.image.height;
+        coverCanvas.getContext('2d').putImageData(cover.image, 0, 0);
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.drawImage(coverCanvas, cover.left, cover.top);
       }
-    }
+    });
     context.setTransform(1, 0, 0, 1, 0, 0);
+    shownTexts = placed;
+    chartTexts = placed.map((text) => text.ink);
     const waiting = framePainted;
     framePainted = [];
     for (const resolve of waiting) resolve();

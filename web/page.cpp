@@ -170,12 +170,14 @@ void Page::Click(int part) {
   if (auto* button = ControlAt<Button>(part)) button->Click();
 }
 
-void Page::Paint(double devicePixelRatio) {
+void Page::Paint(double devicePixelRatio, bool anew) {
   chart_.Painted();
-  const ChartFrame picture =
-      PaintChartFrame(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio, frame_, covers_);
-  lesson_show_chart(reinterpret_cast<const std::uint8_t*>(frame_.data()), picture.width, picture.height,
-                    picture.textsJson.c_str(), reinterpret_cast<const std::uint8_t*>(covers_.data()));
+  if (anew) painter_.Forget();
+  const ChartFrame picture = painter_.Paint(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio);
+  static_assert(sizeof(raster::PixelBox) == 4 * sizeof(int) && std::is_standard_layout_v<raster::PixelBox>);
+  lesson_show_chart(reinterpret_cast<const std::uint8_t*>(painter_.Pixels().data()), picture.width, picture.height,
+                    picture.textsJson.c_str(), reinterpret_cast<const std::uint8_t*>(painter_.Covers().data()),
+                    reinterpret_cast<const int*>(picture.changed.data()), static_cast<int>(picture.changed.size()));
 }
 
 int Page::Probe(std::string_view script, std::string& text) {

@@ -42,7 +42,8 @@ class Page final : public form::Window {
   // From the page's script.
   void RequestPosition(int part, int position);
   void Click(int part);
-  void Paint(double devicePixelRatio);
+  // anew: painted from nothing, every text handed over again, rather than over the last frame.
+  void Paint(double devicePixelRatio, bool anew = false);
   // Runs a probe script through the form; returns the probe's status, with its dump (status 0) or its
   // error message in text.
   int Probe(std::string_view script, std::string& text);
@@ -64,8 +65,7 @@ class Page final : public form::Window {
   std::string decimalSeparator_ = ".";
   std::vector<graph::SeriesKind> kinds_;
   ChartFonts fonts_;                 // measured once the page has its fonts
-  std::vector<raster::Pixel> frame_;   // kept from frame to frame
-  std::vector<raster::Pixel> covers_;
+  FramePainter painter_;
 };
 
 }  // namespace web

@@ -9,7 +9,9 @@
 // it (the DevTools protocol's TaskDuration), over many steps, less the same loop without the key.
 // The handler alone is timed too, on both sides, to show where a step's time goes: on the desktop by
 // forms_bench, in the page by one probe script of many moves, whose whole run performance.now() times
-// well enough.
+// well enough. The browser's figures are those of Chromium as the tests run it, without a graphics
+// processor; a second line gives the event to frame with Chromium's software GPU (SwiftShader), whose
+// canvas and compositing take the path of a machine with a graphics processor.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -80,9 +82,9 @@ async function mainThreadPerStep(page, session, steps, step) {
 
 const split = {};  // per move: the medians of counted, in milliseconds
 
-async function browserMedians() {
+async function browserMedians({ gpu, handlerAlone = true } = {}) {
   const server = await serveSite(site);
-  const browser = await launchBrowser();
+  const browser = await launchBrowser({ gpu });
   try {
     const page = await openLesson(browser, server, 'tangentlab');
     const session = await page.createCDPSession();
@@ -103,6 +105,7 @@ async function browserMedians() {
         withKey.forEach((value, i) => perStep[i].push(value - harness[i]));
       }
       medians[`${move.desktop}/EventToFrame`] = median(perStep[0]) * 1000;
+      if (!handlerAlone) continue;
       split[move.desktop] = perStep.map((values) => median(values));
       // The handler alone: a script of many moves between the two positions, timed whole in the page.
       const script = `PROGRAM tangentlab\n${move.state}`;
@@ -129,15 +132,22 @@ async function browserMedians() {
 
 const desktop = await desktopMedians();
 const web = await browserMedians();
+const withGpu = await browserMedians({ gpu: 'swiftshader', handlerAlone: false });
 console.log(`\ntangentlab, one bar step (medians of this run)`);
-console.log(`${'move'.padEnd(48)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
+console.log(`${'move'.padEnd(52)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
 for (const part of parts) {
   for (const move of moves) {
     const name = `${move.desktop}/${part}`;
     const label = `${move.name}, ${part === 'Handler' ? 'handler alone' : 'event to frame'}`;
-    console.log(`${label.padEnd(48)} ${desktop[name].toFixed(1).padStart(11)} ${web[name].toFixed(1).padStart(11)} ` +
+    console.log(`${label.padEnd(52)} ${desktop[name].toFixed(1).padStart(11)} ${web[name].toFixed(1).padStart(11)} ` +
                 `${(web[name] / desktop[name]).toFixed(2).padStart(16)} ${(part === 'Handler' ? '' : '5').padStart(7)}`);
   }
+}
+for (const move of moves) {
+  const name = `${move.desktop}/EventToFrame`;
+  const label = `${move.name}, SwiftShader GPU`;
+  console.log(`${label.padEnd(52)} ${desktop[name].toFixed(1).padStart(11)} ${withGpu[name].toFixed(1).padStart(11)} ` +
+              `${(withGpu[name] / desktop[name]).toFixed(2).padStart(16)} ${''.padStart(7)}`);
 }
 for (const move of moves) {
   const [task, script, style, layout] = split[move.desktop];
@@ -146,4 +156,5 @@ for (const move of moves) {
 }
 console.log(`desktop: forms_bench offscreen, 15 repetitions; browser, event to frame: main-thread task time in ` +
             `headless Chromium, ${rounds} rounds of ${stepsPerRound} key steps less the same rounds without the key; ` +
-            `handler alone: ${rounds} probe scripts of 200 moves`);
+            `handler alone: ${rounds} probe scripts of 200 moves; SwiftShader GPU: the same key steps in Chromium ` +
+            `with its software graphics processor, beside the main figure, which is Chromium as the tests run it`);

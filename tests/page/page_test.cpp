@@ -1,7 +1,7 @@
 // The web page's form without a browser, over a recording stand-in for the page's script: a probe's
 // PROGRAM line puts the page back in its start state, the dump keeps its decimal point whatever the
 // user's, a bar runs its handler only on a change, what fails is shown on the page, and frames come
-// at the device pixel ratio asked for.
+// at the device pixel ratio asked for, each painted over the last as if anew.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "tangentlab/form.h"
+#include "web/chart_picture.h"
 #include "web/program_page.h"
 
 namespace {
@@ -201,6 +202,58 @@ TEST(PageFrames, ATextTheFramePaintsOverLaterHasACover) {
   secant.Page().Paint(1);
   const std::vector<std::string> texts = coveredTexts(TheScript().frameTexts);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x"), texts.end()) << TheScript().frameTexts;
+}
+
+// A frame painted over the last one is the frame painted anew: the same pixels, the same texts with the
+// same covers; and every pixel it changed lies in a box it says it changed. Over tangentlab's x0 swept
+// along the parabola, whose mark rises into the title's band and leaves it again, and secantlab's
+// points, whose guides cross their marks.
+template <class TForm>
+void ExpectFramesOverTheLastAsAnew(std::string_view program, const std::vector<std::string>& states) {
+  StartedPage<TForm> page(program);
+  const form::ChartDescription& chart = TForm::Description().chart;
+  const web::ChartFonts fonts = web::MeasureChartFonts(chart);
+  const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(chart.seriesCount);
+  for (const double ratio : {1.0, 2.0, 1.25}) {
+    web::FramePainter over;
+    std::vector<raster::Pixel> last;
+    for (const std::string& state : states) {
+      page.Probe("PROGRAM " + std::string(program) + "\n" + state);
+      const web::ChartFrame frame = over.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      web::FramePainter fresh;
+      const web::ChartFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      const std::string where = std::string(program) + " at " + std::to_string(ratio) + " after " + state;
+      ASSERT_EQ(over.Pixels(), fresh.Pixels()) << where;
+      EXPECT_EQ(frame.textsJson, anew.textsJson) << where;
+      EXPECT_EQ(over.Covers(), fresh.Covers()) << where;
+      if (last.size() == over.Pixels().size()) {
+        std::vector<bool> said(last.size());
+        for (const raster::PixelBox& box : frame.changed) {
+          for (int row = box.top; row < box.bottom; ++row) {
+            for (int column = box.left; column < box.right; ++column) said[row * frame.width + column] = true;
+          }
+        }
+        int unsaid = 0;
+        for (std::size_t i = 0; i < last.size(); ++i) unsaid += last[i] != over.Pixels()[i] && !said[i];
+        EXPECT_EQ(unsaid, 0) << where;
+      }
+      last = over.Pixels();
+    }
+  }
+}
+
+TEST(PageFrames, AFramePaintedOverTheLastIsTheFramePaintedAnew) {
+  std::vector<std::string> tangent;
+  for (int x0 = -200; x0 <= 200; x0 += 16) {
+    tangent.push_back("bar 1 -18\nbar 2 9\nbar 3 0\nbar 4 " + std::to_string(x0) + "\n");
+  }
+  ExpectFramesOverTheLastAsAnew<tangentlab::TForm1>("tangentlab", tangent);
+  std::vector<std::string> secant;
+  for (int p1 = -200; p1 <= 200; p1 += 20) {
+    secant.push_back("bar 2 1\nbar 3 1\nbar 4 -60\nbar 5 " + std::to_string(p1) + "\n");
+    secant.push_back("bar 2 1\nbar 3 1\nbar 4 " + std::to_string(p1) + "\nbar 5 80\n");
+  }
+  ExpectFramesOverTheLastAsAnew<secantlab::TForm1>("secantlab", secant);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void lesson_type_edit_text(int part, const char* text) { TheScript().editTexts[p
 char* lesson_edit_text(int part) { return strdup(TheScript().editTexts[part].c_str()); }
 void lesson_set_image_visible(int part, int visible) { TheScript().imagesVisible[part] = visible != 0; }
 void lesson_request_paint() { ++TheScript().paintRequests; }
-void lesson_show_chart(const std::uint8_t*, int width, int height, const char* texts, const std::uint8_t*) {
+void lesson_show_chart(const std::uint8_t*, int width, int height, const char* texts, const std::uint8_t*, const int*,
+                       int) {
   TheScript().frameWidth = width;
   TheScript().frameHeight = height;
   TheScript().frameTexts = texts;

@@ -111,6 +111,66 @@ describe('the chart on the canvas', () => {
     }
   });
 
+  // A frame puts on the canvas only what changed since the last one and draws again only the texts over
+  // it: after any run of such frames the canvas, texts and all, is the one a frame painted anew shows
+  // (as after a zoom, which resizes the window and changes the ratio, and gives the canvas a new size).
+  describe('a frame painted over the last one shows what a new frame shows, texts included', () => {
+    async function expectAsPaintedAnew(page, ratio, name) {
+      await painted(page);
+      const over = await canvasPixels(page);
+      await resize(page, { width: chartSize.width - 1, height: chartSize.height, deviceScaleFactor: ratio === 1 ? 2 : 1 });
+      await resize(page, { ...chartSize, deviceScaleFactor: ratio });
+      const anew = await canvasPixels(page);
+      const { differing, first, difference } = comparePictures(over, anew, []);
+      if (differing !== 0 && difference) writePng(join(artifacts, `chart-${name}@${ratio}-over-anew.png`), difference);
+      assert.equal(differing, 0, `${name} at ratio ${ratio}: ${differing} pixels differ; ${first.join('; ')}`);
+    }
+
+    // The marks and the title, moved, crossed and uncovered step by step: tangentlab's x0 bar by keys
+    // from the bench's state, where the mark x0 rides the parabola near the title's band.
+    for (const ratio of ratios) {
+      test(`tangentlab, x0 and b stepped by keys, at ratio ${ratio}`, async () => {
+        const page = pages[ratio].tangentlab;
+        await probe(page, 'PROGRAM tangentlab\nbar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n');
+        await page.focus('#ScrollBar4');
+        for (const [key, times] of [['ArrowRight', 3], ['ArrowLeft', 7], ['PageDown', 2]]) {
+          for (let i = 0; i < times; ++i) {
+            await page.keyboard.press(key);
+            await painted(page);
+          }
+          await expectAsPaintedAnew(page, ratio, `tangentlab-x0-${key}`);
+        }
+        await page.focus('#ScrollBar2');
+        for (let i = 0; i < 3; ++i) {
+          await page.keyboard.press('ArrowLeft');
+          await painted(page);
+        }
+        await expectAsPaintedAnew(page, ratio, 'tangentlab-b');
+      });
+    }
+    // Lines swept over marks that stay where they are: secantlab's points, each bar stepped in turn.
+    test('secantlab, every bar stepped by keys', async () => {
+      const page = pages[1].secantlab;
+      await probe(page, 'PROGRAM secantlab\nbar 2 1\nbar 3 1\nbar 4 -60\nbar 5 80\n');
+      for (let bar = 2; bar <= 5; ++bar) {
+        await page.focus(`#ScrollBar${bar}`);
+        for (let i = 0; i < 4; ++i) {
+          await page.keyboard.press('PageDown');
+          await painted(page);
+        }
+        await expectAsPaintedAnew(page, 1, `secantlab-bar${bar}`);
+      }
+    });
+    test('every golden script\'s state, one after the other', async () => {
+      for (const name of golden) {
+        const program = name.replace(/_.*$/, '');
+        const page = pages[1][program];
+        await probe(page, readFileSync(join(probeScripts, name), 'utf8'));
+        await expectAsPaintedAnew(page, 1, name.replace(/\.txt$/, ''));
+      }
+    });
+  });
+
   test('the pages said nothing wrong and asked no other origin', () => {
     for (const ratio of ratios) {
       for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);

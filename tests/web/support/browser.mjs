@@ -23,12 +23,15 @@ export function chromiumPath() {
 }
 
 // A browser of its own for each test file, with a fresh profile that goes with it; language, such as
-// 'de-DE', makes it a browser set to that language.
-export async function launchBrowser({ language } = {}) {
+// 'de-DE', makes it a browser set to that language. The tests run it without a graphics processor;
+// gpu: 'swiftshader' gives it Chromium's software one instead, so that a benchmark can show the path a
+// machine with a graphics processor takes (the canvas and the compositing on the GPU).
+export async function launchBrowser({ language, gpu } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'lessons-chromium-'));
   const args = [
     '--headless',
-    '--disable-gpu',
+    ...(gpu === 'swiftshader' ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist']
+                              : ['--disable-gpu']),
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
