@@ -33,19 +33,31 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
   if (firstChanged == count) return changed_;  // nothing moved
   int kept = 0;
   while (kept < firstChanged && chart.kinds[static_cast<std::size_t>(kept)] == graph::SeriesKind::Line) ++kept;
-  if (underlaySeries_ != kept) PaintUnderlay(device, chart, texts, kept);
+  // With no series kept, what lies beneath is the background and the axes: filling is cheaper than
+  // copying, and the axes painted whole over it change no pixel outside the boxes.
+  if (kept == 0) {
+    underlaySeries_ = -1;  // its series, if it had any, are no longer what the chart holds
+  } else if (underlaySeries_ != kept) {
+    PaintUnderlay(device, chart, texts, kept);
+  }
+  const Pixel background = buffer.Of({0, 0, 0});
 
   const PixelBox band = TitleBandPixels(device, chart);
   bool bandCovered = false;
   for (int index = kept; index < count; ++index) {
     Footprint& footprint = drawn_[static_cast<std::size_t>(index)];
     footprint.ForEachBox([&](const PixelBox& box) {
-      PutUnderlayBack(buffer, box);
+      if (kept > 0) {
+        PutUnderlayBack(buffer, box);
+      } else {
+        FillBox(buffer, box, background);
+      }
       changed_.push_back(box);
       bandCovered = bandCovered || box.Intersects(band);
     });
     footprint.Clear();
   }
+  if (kept == 0) PaintAxes(buffer, device, chart);
   // The title lies under every series and in no line's plot area, so never in the underlay's series.
   if (bandCovered) PaintTitle(chart, texts);
   PaintSeries(buffer, device, chart, texts, LineDrawing::Fast, drawn_, {kept, count});

@@ -5,9 +5,10 @@
 // lay beneath those boxes and paints the series again over it, which gives exactly the pixels of a
 // frame painted from nothing. What changed is handed back, so that only that goes to the screen.
 //
-// What lies beneath is kept as a picture of its own, the underlay: the background, the axes and the
-// leading line series that did not change. Moving the point along a parabola then leaves the
-// parabola's 20001 points alone: only the tangent, its arc and its marks are put back and painted.
+// When leading line series did not change, what lies beneath is kept as a picture of its own, the
+// underlay: the background, the axes and those series. Moving the point along a parabola then leaves
+// the parabola's 20001 points alone: only the tangent, its arc and its marks are put back and painted.
+// When the first series changed, the background is filled in again and the axes painted over it.
 #include <cstddef>
 #include <cstdint>
 #include <span>
