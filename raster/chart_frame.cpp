@@ -96,8 +96,7 @@ void ChartFrame::PaintUnderlay(const DeviceTransform& device, const ChartPicture
   PaintBackground(underlay_, device, chart);
   PaintAxes(underlay_, device, chart);
   // The same pixels as these series set in the buffer, so their footprints stand as they are.
-  std::vector<Footprint> unused;
-  PaintSeries(underlay_, device, chart, texts, LineDrawing::Fast, unused, {0, count});
+  PaintSeries(underlay_, device, chart, texts, LineDrawing::Fast, {}, {0, count});
   underlaySeries_ = count;
 }
 

@@ -5,10 +5,20 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
-#include <algorithm>
 #include <cmath>
 
+#include "window/image_pixels.h"
+
 namespace window {
+namespace {
+
+// The bars paint every pixel of their own whatever lies beneath (a test holds the style to that), and
+// so does every control that fills its background.
+bool PaintsAllItsPixels(const QWidget& control) {
+  return qobject_cast<const QScrollBar*>(&control) != nullptr || control.autoFillBackground();
+}
+
+}  // namespace
 
 Chart::Chart(int seriesCount, ChartLook look, QWidget* parent)
     : QWidget(parent), store_(seriesCount), kinds_(graph::SeriesKinds(seriesCount)), look_(std::move(look)) {
@@ -35,7 +45,7 @@ void Chart::MarkDirty() {
   dirty_ = true;
   frameStale_ = true;
   if (frame_.isNull()) {
-    RequestRepaint(rect());  // never painted yet: all of it, when Qt asks
+    update(QRegion(rect()) - SortControls());  // never painted yet: all of it, when Qt asks
     return;
   }
   // Painted once the handler has returned, before Qt asks for the repaint: only then is it known what
@@ -53,7 +63,7 @@ void Chart::PaintFrame(const QRegion& beingPainted) {
   dirty_ = false;
   frameStale_ = false;
   const qreal ratio = frame_.devicePixelRatio();
-  KeepWhatLiesBeneathControls();
+  const QRegion opaqueControls = SortControls();
   const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, store_, frameFraction_);
   frameHasPicture_ = true;
   // From the frame's device pixels to the chart's logical pixels, outwards.
@@ -65,55 +75,39 @@ void Chart::PaintFrame(const QRegion& beingPainted) {
     const int bottom = static_cast<int>(std::ceil((box.bottom() + 1 - frameFraction_.y()) / ratio));
     logical += QRect(left, top, right - left, bottom - top);
   }
-  RequestRepaint((logical & rect()) - beingPainted - ControlsOverUnchangedPixels());
-}
-
-bool Chart::Opaque(const QWidget& control) const {
-  // The bars paint every pixel of their own whatever lies beneath (a test holds the style to that),
-  // and so does every control that fills its background.
-  return qobject_cast<const QScrollBar*>(&control) != nullptr || control.autoFillBackground();
-}
-
-void Chart::RequestRepaint(const QRegion& changed) {
   // Not under the controls that paint every pixel of their own: Qt would paint each of them again over
   // the new picture, though none of their pixels changes.
-  QRegion uncovered = changed;
-  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->isVisible() && Opaque(*child)) uncovered -= child->geometry();
-  }
-  update(uncovered);
+  update((logical & rect()) - beingPainted - opaqueControls - ControlsOverUnchangedPixels());
 }
 
-void Chart::KeepWhatLiesBeneathControls() {
+QRegion Chart::SortControls() {
   beneath_.clear();
   beneathPixels_.clear();
-  if (!frameHasPicture_) return;  // a new frame's pixels are nothing yet the screen has shown
+  QRegion opaque;
+  // A new frame's pixels are nothing yet that the screen has shown: nothing beneath is worth keeping.
+  const bool keep = frameHasPicture_;
   const raster::DeviceTransform device{frame_.devicePixelRatio(), frameFraction_.x(), frameFraction_.y()};
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isVisible() || Opaque(*child)) continue;
+    if (!child->isVisible()) continue;
     const QRect at = child->geometry();
+    if (PaintsAllItsPixels(*child)) {
+      opaque += at;
+      continue;
+    }
+    if (!keep) continue;
     const raster::PixelBox box = device.Cover({at.left(), at.top(), at.right() + 1, at.bottom() + 1});
     const QRect pixels = QRect(box.left, box.top, box.Width(), box.Height()) & frame_.rect();
     if (pixels.isEmpty()) continue;
     beneath_.push_back({child, pixels, beneathPixels_.size()});
-    for (int row = pixels.top(); row <= pixels.bottom(); ++row) {
-      const QRgb* line = reinterpret_cast<const QRgb*>(frame_.constScanLine(row)) + pixels.left();
-      beneathPixels_.insert(beneathPixels_.end(), line, line + pixels.width());
-    }
+    AppendPixels(frame_, pixels, beneathPixels_);
   }
+  return opaque;
 }
 
 QRegion Chart::ControlsOverUnchangedPixels() const {
   QRegion unchanged;
   for (const Beneath& control : beneath_) {
-    const QRgb* before = beneathPixels_.data() + control.first;
-    bool same = true;
-    for (int row = control.device.top(); same && row <= control.device.bottom(); ++row) {
-      const QRgb* line = reinterpret_cast<const QRgb*>(frame_.constScanLine(row)) + control.device.left();
-      same = std::equal(line, line + control.device.width(), before);
-      before += control.device.width();
-    }
-    if (same) unchanged += control.control->geometry();
+    if (SamePixels(frame_, control.device, beneathPixels_.data() + control.first)) unchanged += control.control->geometry();
   }
   return unchanged;
 }

@@ -48,13 +48,13 @@ class Chart final : public QWidget, public graph::SeriesSink {
   // Paints the kept picture anew and asks Qt to repaint what changed, less the controls that cover it
   // and less what is being painted already.
   void PaintFrame(const QRegion& beingPainted = {});
-  void RequestRepaint(const QRegion& changed);
-  // The controls that let some of the chart show through (a button's rounded corners) and the frame's
-  // pixels beneath each as they were before a paint: one whose pixels beneath did not change keeps its
-  // picture, though the boxes of what changed reach under it.
-  void KeepWhatLiesBeneathControls();
+  // The visible controls lying on the chart, before a paint: returns where those that paint every pixel
+  // of their own lie, and keeps the frame's pixels beneath the others, which let some of the chart show
+  // through (a button's rounded corners).
+  QRegion SortControls();
+  // Where the controls lie whose pixels beneath did not change: they keep their picture, though the
+  // boxes of what changed reach under them.
   QRegion ControlsOverUnchangedPixels() const;
-  bool Opaque(const QWidget& control) const;
 
   graph::SeriesStore store_;
   std::vector<graph::SeriesKind> kinds_;

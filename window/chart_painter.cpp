@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "window/image_pixels.h"
+
 namespace window {
 namespace {
 
@@ -86,7 +88,7 @@ class QtTexts final : public raster::TextSink {
     if (kept) {
       ClosePainter();  // the image's pixels are read and written directly, never under a painter
       if (marks_->Put(image_, pixels, label, phase)) return;
-      before = MarkPictures::Take(image_, pixels);
+      AppendPixels(image_, pixels, before);
     }
     OpenPainter();
     painter_->setFont(KeptMarkFont());

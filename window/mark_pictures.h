@@ -18,7 +18,6 @@ class MarkPictures {
   bool Put(QImage& image, const QRect& pixels, const QString& text, QPointF phase) const;
   // Keeps what drawing text at pixels did: before holds the pixels it was drawn over.
   void Keep(const QImage& image, const QRect& pixels, const QString& text, QPointF phase, std::vector<QRgb> before);
-  static std::vector<QRgb> Take(const QImage& image, const QRect& pixels);
   void Clear() { pictures_.clear(); }
 
  private:
