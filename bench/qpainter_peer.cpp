@@ -1,6 +1,7 @@
 // The peer the lessons are measured against on a real X server: the same 20001-point redraw of
 // y = -3.6x^2 + b*x on every move of one bar, painted the plain way, by QPainter, into the widget's
 // backing store. A window of the same size over the work area, its bar where tangentlab's b bar lies.
+// With --bar-only the bar moves and nothing else is done: Qt's floor for a step of a bar.
 #include <QApplication>
 #include <QPainter>
 #include <QPointF>
@@ -32,12 +33,13 @@ class PixelPoints final : public graph::SeriesSink {
 
 class PeerChart final : public QWidget {
  public:
-  PeerChart() {
+  explicit PeerChart(bool barOnly) {
     setWindowTitle(QStringLiteral("Form1"));
     auto* bar = new QScrollBar(Qt::Horizontal, this);
     bar->setGeometry(56, 112, 121, 17);
     bar->setRange(-10, 10);
-    connect(bar, &QScrollBar::valueChanged, this, [this](int b) {
+    connect(bar, &QScrollBar::valueChanged, this, [this, barOnly](int b) {
+      if (barOnly) return;
       graph::PlaneState plane;
       graph::RedrawCurve(plane, graph::Curve::Parabola, {-18, b, 0}, graph::kStepThousandth, curve_);
       update(QRect(QPoint(0, 0), kChart));
@@ -64,7 +66,7 @@ class PeerChart final : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  PeerChart chart;
+  PeerChart chart(application.arguments().contains(QStringLiteral("--bar-only")));
   if (QScreen* screen = chart.screen()) chart.setGeometry(screen->availableGeometry());
   chart.showMaximized();
   return application.exec();

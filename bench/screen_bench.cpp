@@ -4,7 +4,9 @@
 // program's processor time over all its threads less what it spends idle, and the X server's.
 //
 // Each round of a program is followed in the same iteration by a round of the plain-QPainter peer
-// (qpainter_peer: the same 20001-point redraw painted by QPainter) and by the same moves offscreen on
+// (qpainter_peer: the same 20001-point redraw painted by QPainter), by a round of the peer with its
+// chart left alone (bar_only: what Qt's own key, bar and flush machinery costs per step, the floor
+// under every figure here) and by the same moves offscreen on
 // the real form in this process, from the bar's change to the painted frame; the ratios of each
 // iteration are therefore taken side by side, under the same load.
 #include <benchmark/benchmark.h>
@@ -176,11 +178,14 @@ void BM_OnXServer(benchmark::State& state, const Lesson& lesson, std::vector<int
   xbench::Child peer = xbench::Start(QPAINTER_PEER, {}, server->Display(), cores);
   if (!server->FocusWindowOf(peer.Pid(), 20)) return state.SkipWithError("the peer showed no window");
   server->Type("Right");  // its curve drawn once, b at 1: then it steps between 1 and 0
+  xbench::Child bar = xbench::Start(QPAINTER_PEER, {"--bar-only"}, server->Display(), cores);
+  if (!server->FocusWindowOf(bar.Pid(), 20)) return state.SkipWithError("the bar-only peer showed no window");
   const std::unique_ptr<Offscreen> offscreen = lesson.offscreen();
 
   for (auto _ : state) {
     const Round app = Step(program);
     const Round plain = Step(peer);
+    const Round barOnly = Step(bar);
     const double eventToFrame = offscreen->MedianEventToFrame(kSteps + 1);
     if (!program.Running() || !peer.Running()) return state.SkipWithError("a process ended");
     if (app.programPerStep < 20e-6 || plain.programPerStep < 20e-6) {
@@ -190,6 +195,7 @@ void BM_OnXServer(benchmark::State& state, const Lesson& lesson, std::vector<int
     state.counters["X_server_ms"] = app.serverPerStep * 1e3;
     state.counters["peer_ms"] = plain.programPerStep * 1e3;
     state.counters["peer_X_server_ms"] = plain.serverPerStep * 1e3;
+    state.counters["bar_only_ms"] = barOnly.programPerStep * 1e3;
     state.counters["offscreen_ms"] = eventToFrame * 1e3;
     state.counters["vs_peer"] = app.programPerStep / plain.programPerStep;
     state.counters["vs_offscreen"] = app.programPerStep / eventToFrame;

@@ -7,15 +7,31 @@ namespace {
 
 // The running abscissa is accumulated, never computed as -10 + i*step: the drift from the decimal grid
 // is part of the figures. x0 ends on the first abscissa not below 10, y0 on the last sample's ordinate.
+// The samples go to the chart a run at a time, and the running point lives in locals until the end:
+// with a call per sample, every value on the x87 stack is stored and loaded again around each call.
 template <class Ordinate>
-void Sample(double& x0, double& y0, Extended step, SeriesSink& chart, Ordinate ordinate) {
-  x0 = -10;
+void Sample(double& x0Out, double& y0Out, Extended step, SeriesSink& chart, Ordinate ordinate) {
+  constexpr std::size_t kRun = 512;
+  PlotPoint run[kRun];
+  std::size_t filled = 0;
+  double x0 = -10, y0 = y0Out;
   while (x0 < 10) {
     y0 = static_cast<double>(ordinate(x0));
-    chart.AppendPoint(kGraph, x0, y0, Label::None, kWhite);
+    PlotPoint& point = run[filled];
+    point.x = x0;
+    point.y = y0;
+    point.label = Label::None;
+    point.color = kWhite;
+    if (++filled == kRun) {
+      chart.AppendPoints(kGraph, run);
+      filled = 0;
+    }
     const Extended next = x0 + step;
     x0 = static_cast<double>(next);
   }
+  chart.AppendPoints(kGraph, std::span<const PlotPoint>(run, filled));
+  x0Out = x0;
+  y0Out = y0;
 }
 
 Extended Line(double b, double c, double x) {

@@ -1,6 +1,7 @@
 #pragma once
 // What every construction appends to a series, and the narrow door through which it reaches the chart.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace graph {
@@ -38,6 +39,11 @@ class SeriesSink {
  public:
   virtual void EmptySeries(int index) = 0;
   virtual void AppendPoint(int index, double x, double y, Label label, Color color) = 0;
+  // The same as appending them one by one, in order. A redraw hands its samples over a few hundred at
+  // a time: one call each would cost as much as computing them.
+  virtual void AppendPoints(int index, std::span<const PlotPoint> points) {
+    for (const PlotPoint& point : points) AppendPoint(index, point.x, point.y, point.label, point.color);
+  }
 
  protected:
   ~SeriesSink() = default;

@@ -4,6 +4,18 @@
 
 namespace graph {
 
+void PointRow::InsertRun(std::span<const PlotPoint> points) {
+  const auto byX = [](const PlotPoint& left, const PlotPoint& right) { return left.x < right.x; };
+  const bool follows = points.empty() || begin_ == end_ || points.front().x >= buffer_[end_ - 1].x;
+  if (follows && std::is_sorted(points.begin(), points.end(), byX)) {
+    if (buffer_.size() - end_ < points.size()) MakeRoom(false, points.size());
+    std::copy(points.begin(), points.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(end_));
+    end_ += points.size();
+    return;
+  }
+  for (const PlotPoint& point : points) Insert(point.x, point.y, point.label, point.color);
+}
+
 void PointRow::InsertElsewhere(const PlotPoint& point) {
   const bool atEnd = begin_ == end_ || point.x >= buffer_[end_ - 1].x;
   const bool atFront = !atEnd && point.x < buffer_[begin_].x;
@@ -31,14 +43,15 @@ void PointRow::InsertElsewhere(const PlotPoint& point) {
 // the rest, so that a series emptied and filled from the other end, like the arc when the slope changes
 // sign, finds nearly all the room there. Either end then takes at least half as many new points before
 // it is full again as there were points to move: O(1) amortised, with no allocation. Fuller, the row is
-// replaced by one twice what is needed, the points centred.
-void PointRow::MakeRoom(bool atFront) {
+// replaced by one twice what is needed, the points centred. A run of needed points at once asks for room
+// for all of them.
+void PointRow::MakeRoom(bool atFront, std::size_t needed) {
   const std::size_t count = end_ - begin_;
   const auto from = buffer_.begin() + static_cast<std::ptrdiff_t>(begin_);
   const auto to = buffer_.begin() + static_cast<std::ptrdiff_t>(end_);
-  if (2 * count < buffer_.size()) {
-    const std::size_t free = buffer_.size() - count;
-    const std::size_t kept = std::min(count, free / 2);  // for the other end
+  const std::size_t free = buffer_.size() - count;
+  const std::size_t kept = std::min(count, free / 2);  // for the other end
+  if (2 * count < buffer_.size() && free - kept >= needed) {
     const std::size_t newBegin = atFront ? free - kept : kept;
     const auto place = buffer_.begin() + static_cast<std::ptrdiff_t>(newBegin);
     if (newBegin < begin_) {
@@ -50,7 +63,7 @@ void PointRow::MakeRoom(bool atFront) {
     end_ = newBegin + count;
     return;
   }
-  const std::size_t capacity = std::max<std::size_t>(16, 2 * (count + 1));
+  const std::size_t capacity = std::max<std::size_t>(16, 2 * (count + needed));
   std::vector<PlotPoint> grown(capacity);
   const std::size_t newBegin = (capacity - count) / 2;
   std::copy(from, to, grown.begin() + static_cast<std::ptrdiff_t>(newBegin));

@@ -41,12 +41,15 @@ class PointRow {
     }
     InsertElsewhere({x, y, label, color});
   }
+  // Points in order, as Insert one by one would place them; a run in ascending x that follows the last
+  // point is copied in at once.
+  void InsertRun(std::span<const PlotPoint> points);
   std::span<const PlotPoint> Points() const { return {buffer_.data() + begin_, end_ - begin_}; }
   std::size_t Capacity() const { return buffer_.size(); }
 
  private:
   void InsertElsewhere(const PlotPoint& point);
-  void MakeRoom(bool atFront);
+  void MakeRoom(bool atFront, std::size_t needed = 1);
 
   std::vector<PlotPoint> buffer_;
   std::size_t begin_ = 0;  // points live in [begin_, end_)
@@ -61,6 +64,9 @@ class SeriesStore : public SeriesSink {
   void EmptySeries(int index) override { rows_.at(static_cast<std::size_t>(index)).Clear(); }
   void AppendPoint(int index, double x, double y, Label label, Color color) override {
     rows_.at(static_cast<std::size_t>(index)).Insert(x, y, label, color);
+  }
+  void AppendPoints(int index, std::span<const PlotPoint> points) override {
+    rows_.at(static_cast<std::size_t>(index)).InsertRun(points);
   }
 
   int SeriesCount() const { return static_cast<int>(rows_.size()); }

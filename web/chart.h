@@ -18,6 +18,10 @@ class Chart final : public graph::SeriesSink {
     store_.AppendPoint(index, x, y, label, color);
     if (!dirty_) MarkDirty();  // 20001 appends ask for one frame, not 20001
   }
+  void AppendPoints(int index, std::span<const graph::PlotPoint> points) override {
+    store_.AppendPoints(index, points);
+    if (!dirty_ && !points.empty()) MarkDirty();
+  }
 
   const graph::SeriesStore& Series() const { return store_; }
   void EmptyAll();

@@ -40,6 +40,11 @@ void Chart::AppendPoint(int index, double x, double y, graph::Label label, graph
   if (!dirty_) MarkDirty();
 }
 
+void Chart::AppendPoints(int index, std::span<const graph::PlotPoint> points) {
+  store_.AppendPoints(index, points);
+  if (!dirty_ && !points.empty()) MarkDirty();
+}
+
 void Chart::MarkDirty() {
   if (dirty_) return;
   dirty_ = true;

@@ -29,6 +29,7 @@ class Chart final : public QWidget, public graph::SeriesSink {
 
   void EmptySeries(int index) override;
   void AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) override;
+  void AppendPoints(int index, std::span<const graph::PlotPoint> points) override;
 
   const graph::SeriesStore& Series() const { return store_; }
   std::span<const graph::SeriesKind> Kinds() const { return kinds_; }

@@ -108,6 +108,56 @@ TEST(SeriesStoreInsertion, MatchesStableSortOverLongMixedRun) {
   }
 }
 
+// Runs handed over at once (a redraw's samples) are placed as one by one: runs in ascending x that
+// follow the last point, some of them longer than the room left at either end, runs that start below
+// it, runs out of order, empty runs, and single points to the front between them, against the same
+// plain model.
+TEST(SeriesStoreInsertion, RunsMatchStableSortOverLongMixedRun) {
+  std::mt19937 random(20261220);
+  SeriesStore store(2);
+  std::vector<std::vector<graph::PlotPoint>> model(2);
+  std::vector<double> last(2, -5);
+  double tag = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const int index = static_cast<int>(random() % 2);
+    auto& points = model[static_cast<std::size_t>(index)];
+    double& top = last[static_cast<std::size_t>(index)];
+    switch (random() % 8) {
+      case 0:
+        store.EmptySeries(index);
+        points.clear();
+        top = -5;
+        continue;
+      case 1: {  // to the front
+        const double x = -6 - static_cast<double>(random() % 8);
+        store.AppendPoint(index, x, ++tag, Label::None, graph::kWhite);
+        points.push_back({x, tag});
+        continue;
+      }
+      default:
+        break;
+    }
+    const int kind = static_cast<int>(random() % 3);  // 0: follows the last point, 1: starts below it, 2: any order
+    std::vector<graph::PlotPoint> run(random() % 700);
+    double x = kind == 0 ? top : top - static_cast<double>(random() % 4);
+    for (graph::PlotPoint& point : run) {
+      x = kind == 2 ? static_cast<double>(random() % 41) / 4 - 5 : x + static_cast<double>(random() % 3) / 4;
+      point = {x, ++tag};
+      if (kind == 0) top = x;
+    }
+    store.AppendPoints(index, run);
+    points.insert(points.end(), run.begin(), run.end());
+  }
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE("series " + std::to_string(index));
+    auto expected = model[static_cast<std::size_t>(index)];
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& l, const auto& r) { return l.x < r.x; });
+    std::vector<double> expectedTags;
+    for (const auto& p : expected) expectedTags.push_back(p.y);
+    EXPECT_EQ(Tags(store, index), expectedTags);
+  }
+}
+
 // A series emptied and filled again, as every construction does on every move of its bar: the points
 // are those of the last filling only, in ascending x, and once the room is there the fillings that
 // follow reuse it. A row is only ever reallocated larger, so an unchanged capacity means no allocation;
