@@ -180,9 +180,9 @@ Extended PositiveArcTangent(Extended s) {
   return kHalfPi1 + low;
 }
 
-}  // namespace
-
-SineCosine ArcSineCosine(Extended t) {
+// Inline into the loop over a run of angles: with no call between points, the processor overlaps the
+// series of one point with the next's.
+GRAPH_EXTENDED_INLINE SineCosine SineCosineOf(Extended t) {
   if (!(t >= 0 && t <= 4)) {
 #if GRAPH_EXTENDED_SOFTWARE
     const double angle = static_cast<double>(t);
@@ -203,6 +203,14 @@ SineCosine ArcSineCosine(Extended t) {
     case 1: return {cosine, -sine};
     default: return {-sine, -cosine};
   }
+}
+
+}  // namespace
+
+SineCosine ArcSineCosine(Extended t) { return SineCosineOf(t); }
+
+void ArcSineCosines(std::span<const double> angles, SineCosine* results) {
+  for (const double t : angles) *results++ = SineCosineOf(t);
 }
 
 Extended OwnArcTangent(Extended slope) {

@@ -6,6 +6,8 @@
 // On the arc's range (0 to pi) the reduction is one exact subtraction, and two short polynomials give
 // results accurate to about one unit in the last place of the 64-bit significand, which is all the arc
 // needs: its points are rounded to double, far below a pixel.
+#include <span>
+
 #include "graph/extended.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
@@ -18,6 +20,8 @@ struct SineCosine {
 // Exact reduction and series for 0 <= t <= 4 (every angle an arc can reach). Any other angle goes to
 // the C library: in long double natively, through double with the software type.
 SineCosine ArcSineCosine(Extended t);
+// The same for each of a run of angles, into results (as many as there are angles).
+void ArcSineCosines(std::span<const double> angles, SineCosine* results);
 
 // The tangent's angle: our own arc tangent with either type, so that every processor draws the same arcs
 // to the last bit. It is within one unit in the last place of the x87 library's, and where the two differ

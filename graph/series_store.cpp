@@ -13,6 +13,16 @@ void PointRow::InsertRun(std::span<const PlotPoint> points) {
     end_ += points.size();
     return;
   }
+  // A run in strictly descending x below the first point (the arc of a positive slope) goes to the
+  // front whole: one by one, each of its points would go before the one that came before it.
+  const auto notAbove = [](const PlotPoint& left, const PlotPoint& right) { return !(left.x > right.x); };
+  const bool precedes = begin_ == end_ || points.front().x < buffer_[begin_].x;
+  if (precedes && std::adjacent_find(points.begin(), points.end(), notAbove) == points.end()) {
+    if (begin_ < points.size()) MakeRoom(true, points.size());
+    begin_ -= points.size();
+    std::reverse_copy(points.begin(), points.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(begin_));
+    return;
+  }
   for (const PlotPoint& point : points) Insert(point.x, point.y, point.label, point.color);
 }
 

@@ -18,13 +18,38 @@ double TangentOrdinate(Extended s, double a, double b, double c, double x0, doub
   return static_cast<double>(difference);
 }
 
-void AppendArcPoint(SeriesSink& chart, double t, Extended xc) {
-  const double r = 1.0;
-  const SineCosine angle = ArcSineCosine(t);
-  const Extended X = angle.cosine * r + xc;
-  const Extended Y = angle.sine * r;
-  chart.AppendPoint(kArc, static_cast<double>(X), static_cast<double>(Y), Label::None, kWhite);
-}
+// The arc's points go to the chart a run at a time: the angles of a run first, then their sines and
+// cosines in one loop, then the points, X = cos t * r + xc and Y = sin t * r, each rounded to double.
+class ArcRun {
+ public:
+  ArcRun(SeriesSink& chart, Extended xc) : chart_(chart), xc_(xc) {}
+  ~ArcRun() { Flush(); }
+  void Add(double t) {
+    angles_[filled_] = t;
+    if (++filled_ == kRun) Flush();
+  }
+
+ private:
+  static constexpr std::size_t kRun = 256;
+  void Flush() {
+    const double r = 1.0;
+    ArcSineCosines(std::span<const double>(angles_, filled_), sineCosines_);
+    for (std::size_t i = 0; i < filled_; ++i) {
+      const Extended X = sineCosines_[i].cosine * r + xc_;
+      const Extended Y = sineCosines_[i].sine * r;
+      points_[i] = {static_cast<double>(X), static_cast<double>(Y), Label::None, kWhite};
+    }
+    chart_.AppendPoints(kArc, std::span<const PlotPoint>(points_, filled_));
+    filled_ = 0;
+  }
+
+  SeriesSink& chart_;
+  Extended xc_;
+  std::size_t filled_ = 0;
+  double angles_[kRun];
+  SineCosine sineCosines_[kRun];
+  PlotPoint points_[kRun];
+};
 
 }  // namespace
 
@@ -46,7 +71,10 @@ Extended PlaceTangentPoint(PlaneState& state, int scrollBar4Position, SeriesSink
 
   // The arc sweeps from the positive x-direction to the tangent. An exact slope 0 has no angle to mark.
   if (tangent.slope == 0) return tangent.slope;
-  ForEachArcAngle(tangent.slope, [&](double t) { AppendArcPoint(chart, t, tangent.crossing); });
+  {
+    ArcRun arc(chart, tangent.crossing);
+    ForEachArcAngle(tangent.slope, [&](double t) { arc.Add(t); });
+  }
   return tangent.slope;
 }
 

@@ -108,45 +108,53 @@ TEST(SeriesStoreInsertion, MatchesStableSortOverLongMixedRun) {
   }
 }
 
-// Runs handed over at once (a redraw's samples) are placed as one by one: runs in ascending x that
-// follow the last point, some of them longer than the room left at either end, runs that start below
-// it, runs out of order, empty runs, and single points to the front between them, against the same
-// plain model.
+// Runs handed over at once (a redraw's samples, the arc's points) are placed as one by one: runs in
+// ascending x that follow the last point, runs in descending x below the first (the arc of a positive
+// slope), some of either longer than the room left at their end, runs that start on the wrong side of
+// that point or tie with it, runs out of order, empty runs, and single points between them, against
+// the same plain model.
 TEST(SeriesStoreInsertion, RunsMatchStableSortOverLongMixedRun) {
   std::mt19937 random(20261220);
   SeriesStore store(2);
   std::vector<std::vector<graph::PlotPoint>> model(2);
-  std::vector<double> last(2, -5);
+  std::vector<double> top(2, 0), bottom(2, 0);  // the highest and lowest x of each series so far
   double tag = 0;
-  for (int step = 0; step < 3000; ++step) {
+  for (int step = 0; step < 4000; ++step) {
     const int index = static_cast<int>(random() % 2);
     auto& points = model[static_cast<std::size_t>(index)];
-    double& top = last[static_cast<std::size_t>(index)];
-    switch (random() % 8) {
-      case 0:
-        store.EmptySeries(index);
-        points.clear();
-        top = -5;
-        continue;
-      case 1: {  // to the front
-        const double x = -6 - static_cast<double>(random() % 8);
-        store.AppendPoint(index, x, ++tag, Label::None, graph::kWhite);
-        points.push_back({x, tag});
-        continue;
-      }
-      default:
-        break;
+    double& high = top[static_cast<std::size_t>(index)];
+    double& low = bottom[static_cast<std::size_t>(index)];
+    const auto stored = [&](double x) {
+      points.push_back({x, tag});
+      high = std::max(high, x);
+      low = std::min(low, x);
+    };
+    const int kind = static_cast<int>(random() % 9);
+    if (kind == 0) {
+      store.EmptySeries(index);
+      points.clear();
+      high = low = 0;
+      continue;
     }
-    const int kind = static_cast<int>(random() % 3);  // 0: follows the last point, 1: starts below it, 2: any order
+    if (kind == 1) {
+      const double x = static_cast<double>(random() % 41) / 4 - 5;
+      store.AppendPoint(index, x, ++tag, Label::None, graph::kWhite);
+      stored(x);
+      continue;
+    }
+    // 2, 3: ascending from the last point or from below it; 4, 5: descending from below the first
+    // point or from it; the rest in any order.
     std::vector<graph::PlotPoint> run(random() % 700);
-    double x = kind == 0 ? top : top - static_cast<double>(random() % 4);
+    const double quarter = static_cast<double>(random() % 3) / 4;
+    double x = kind == 2 ? high + quarter : kind == 3 ? high - 1 - quarter : kind == 4 ? low - quarter : low + quarter;
     for (graph::PlotPoint& point : run) {
-      x = kind == 2 ? static_cast<double>(random() % 41) / 4 - 5 : x + static_cast<double>(random() % 3) / 4;
+      const double move = static_cast<double>(random() % 3) / 4;
+      x = kind <= 3 ? x + move : kind <= 5 ? x - 0.25 - move : static_cast<double>(random() % 41) / 4 - 5;
       point = {x, ++tag};
-      if (kind == 0) top = x;
+      stored(x);
+      points.back() = point;
     }
     store.AppendPoints(index, run);
-    points.insert(points.end(), run.begin(), run.end());
   }
   for (int index = 0; index < 2; ++index) {
     SCOPED_TRACE("series " + std::to_string(index));
