@@ -139,6 +139,9 @@ bool XServer::FocusWindowOf(pid_t pid, double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < until) {
     if (const Window window = WindowOf(pid)) {
+      // On top as well: with no window manager the window mapped last covers the others, and a covered
+      // window's frames would cost the server nothing to show.
+      XRaiseWindow(display_, window);
       XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
       Sync();
       return true;

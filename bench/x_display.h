@@ -44,8 +44,8 @@ class XServer {
   const std::string& Display() const { return name_; }
   pid_t Pid() const { return server_.Pid(); }
 
-  // Waits for a viewable top-level window of the process and gives it the keyboard focus; false when
-  // none shows within the time.
+  // Waits for a viewable top-level window of the process, raises it and gives it the keyboard focus;
+  // false when none shows within the time.
   bool FocusWindowOf(pid_t pid, double seconds);
 
   // A key pressed and released (a keysym name: "Right", "Left", "Tab"), with Shift held when asked.

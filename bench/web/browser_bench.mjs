@@ -81,6 +81,43 @@ async function mainThreadPerStep(page, session, steps, step) {
 }
 
 const split = {};  // per move: the medians of counted, in milliseconds
+let floor = null;  // the medians of counted for Chromium's floor, in milliseconds
+
+// Chromium's own floor for a step, in the same page: a key whose listener moves a bar's thumb as a
+// step does and, in the next animation frame, changes one pixel of the chart's canvas. No lesson code
+// runs; what it costs is the input, the style, the paint and the commit of a frame that changes the
+// canvas, which every step of a lesson pays before its handler and its frame.
+async function floorPerStep(page, session) {
+  await page.evaluate(() => {
+    const canvas = document.getElementById('Chart1');
+    const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
+    const thumb = document.querySelector('#ScrollBar2 .thumb');
+    const target = document.createElement('div');
+    target.id = 'benchFloor';
+    target.tabIndex = 0;
+    document.body.append(target);
+    const pixel = new ImageData(1, 1);
+    let moved = false;
+    target.addEventListener('keydown', () => {
+      moved = !moved;
+      thumb.style.transform = `translateX(${moved ? 6 : 0}px)`;
+      requestAnimationFrame(() => {
+        pixel.data.set([moved ? 255 : 0, 0, 0, 255]);
+        context.putImageData(pixel, 0, 0);
+      });
+    });
+  });
+  await page.focus('#benchFloor');
+  const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
+  await mainThreadPerStep(page, session, 10, key);
+  const perStep = counted.map(() => []);
+  for (let round = 0; round < rounds; ++round) {
+    const withKey = await mainThreadPerStep(page, session, stepsPerRound, key);
+    const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
+    withKey.forEach((value, i) => perStep[i].push(value - harness[i]));
+  }
+  return perStep.map((values) => median(values));
+}
 
 async function browserMedians({ gpu, handlerAlone = true } = {}) {
   const server = await serveSite(site);
@@ -122,6 +159,7 @@ async function browserMedians({ gpu, handlerAlone = true } = {}) {
       }
       medians[`${move.desktop}/Handler`] = median(handler) * 1000;
     }
+    if (handlerAlone) floor = await floorPerStep(page, session);
     if (page.problems.length) throw new Error(page.problems.join('\n'));
     return medians;
   } finally {
@@ -153,6 +191,13 @@ for (const move of moves) {
   const [task, script, style, layout] = split[move.desktop];
   console.log(`browser, ${move.name}: of ${task.toFixed(2)} ms, script ${script.toFixed(2)} ms, style ${style.toFixed(2)} ms, ` +
               `layout ${layout.toFixed(2)} ms, the rest (input, paint, commit) ${(task - script - style - layout).toFixed(2)} ms`);
+}
+{
+  const [task, script] = floor;
+  console.log(`browser, Chromium's floor (a key that moves a thumb and changes one pixel of the canvas): ` +
+              `${task.toFixed(2)} ms, of it script ${script.toFixed(2)} ms; the 5x target over the floor: ` +
+              moves.map((move) => `${move.name} ${(5 * desktop[`${move.desktop}/EventToFrame`] / 1000 - task).toFixed(2)} ms`)
+                .join(', ') + ' left for the lesson');
 }
 console.log(`desktop: forms_bench offscreen, 15 repetitions; browser, event to frame: main-thread task time in ` +
             `headless Chromium, ${rounds} rounds of ${stepsPerRound} key steps less the same rounds without the key; ` +
