@@ -187,7 +187,7 @@ void BM_OnXServer(benchmark::State& state, const Lesson& lesson, std::vector<int
     const Round plain = Step(peer);
     const Round barOnly = Step(bar);
     const double eventToFrame = offscreen->MedianEventToFrame(kSteps + 1);
-    if (!program.Running() || !peer.Running()) return state.SkipWithError("a process ended");
+    if (!program.Running() || !peer.Running() || !bar.Running()) return state.SkipWithError("a process ended");
     if (app.programPerStep < 20e-6 || plain.programPerStep < 20e-6) {
       return state.SkipWithError("the keys did not reach the window");
     }

@@ -42,7 +42,7 @@ class PointRow {
     InsertElsewhere({x, y, label, color});
   }
   // Points in order, as Insert one by one would place them; a run in ascending x that follows the last
-  // point is copied in at once.
+  // point, or one in strictly descending x before the first, is copied in at once.
   void InsertRun(std::span<const PlotPoint> points);
   std::span<const PlotPoint> Points() const { return {buffer_.data() + begin_, end_ - begin_}; }
   std::size_t Capacity() const { return buffer_.size(); }

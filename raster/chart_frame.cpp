@@ -40,7 +40,6 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
   } else if (underlaySeries_ != kept) {
     PaintUnderlay(device, chart, texts, kept);
   }
-  const Pixel background = buffer.Of({0, 0, 0});
 
   const PixelBox band = TitleBandPixels(device, chart);
   bool bandCovered = false;
@@ -50,7 +49,7 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
       if (kept > 0) {
         PutUnderlayBack(buffer, box);
       } else {
-        FillBox(buffer, box, background);
+        PaintBackground(buffer, box);
       }
       changed_.push_back(box);
       bandCovered = bandCovered || box.Intersects(band);

@@ -31,8 +31,10 @@ int SeriesCount(const ChartPicture& chart) {
 }
 
 void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
-  FillBox(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}), buffer.Of(kBackground));
+  PaintBackground(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}));
 }
+
+void PaintBackground(const PixelBuffer& buffer, const PixelBox& box) { FillBox(buffer, box, buffer.Of(kBackground)); }
 
 void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
   const PixelBox plotArea = PlotArea(chart.size, chart.texts);

@@ -42,6 +42,8 @@ struct SeriesRange {
 // that every picture has, and the series over them (those of range), each series' set pixels grown
 // into drawn[index].
 void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
+// The background alone over one box of device pixels, as the whole picture's has it there.
+void PaintBackground(const PixelBuffer& buffer, const PixelBox& box);
 void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart);
 void PaintTitle(const ChartPicture& chart, TextSink& texts);
 void PaintSeries(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,

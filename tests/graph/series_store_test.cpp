@@ -152,7 +152,6 @@ TEST(SeriesStoreInsertion, RunsMatchStableSortOverLongMixedRun) {
       x = kind <= 3 ? x + move : kind <= 5 ? x - 0.25 - move : static_cast<double>(random() % 41) / 4 - 5;
       point = {x, ++tag};
       stored(x);
-      points.back() = point;
     }
     store.AppendPoints(index, run);
   }
