@@ -18,12 +18,12 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "lab/program_list.h"
 #include "lessons.h"
 #include "window/application.h"
 
@@ -33,35 +33,31 @@ using namespace robustness;
 
 constexpr char kChildFlag[] = "--render-scenarios-into";
 
-// A program declared but not opened here would escape every hostile input below.
-TEST(Lessons, AreTheDeclaredPrograms) {
-  std::vector<std::string_view> opened;
-  for (Program program : kPrograms) opened.emplace_back(Name(program));
-  EXPECT_EQ(opened, std::vector<std::string_view>(std::begin(lab::kPrograms), std::end(lab::kPrograms)));
+// tangentlab with the slope -0.5 in the box: a = 1, b = -1, c = 2 and x0 = 0.25 give 2*1*0.25 - 1.
+constexpr form::BarMove kTangentlabSlopeMinusHalf[] = {{1, 5}, {2, -1}, {3, 2}, {4, 5}};
+
+void Reach(Lesson& lesson, std::span<const form::BarMove> moves) {
+  for (const auto& [bar, position] : moves) Bar(lesson, bar).SetPosition(position);
+  QApplication::processEvents();
 }
 
-struct Move {
-  int bar;
-  int position;
-};
-
-// Moves that leave something in most series, and in tangentlab the slope -0.5 in the box:
-// a = 1, b = -1, c = 2 and x0 = 0.25 give 2*1*0.25 - 1.
-std::vector<Move> Scenario(Program program) {
-  switch (program) {
-    case Program::Tangentlab: return {{1, 5}, {2, -1}, {3, 2}, {4, 5}};
-    case Program::Secantlab: return {{2, 2}, {3, 1}, {4, 20}, {5, 40}};
-    case Program::Slopeplot: return {{2, 2}, {3, -3}};
-  }
-  return {};
-}
-
-Lesson OpenShown(Program program) {
-  Lesson lesson = Open(program);
+Lesson Shown(Lesson lesson) {
   lesson.form->ShowOverWorkArea();
   if (!QTest::qWaitForWindowExposed(lesson.form.get())) throw std::runtime_error(std::string(lesson.name) + " never showed");
-  for (const Move& move : Scenario(program)) Bar(lesson, move.bar).SetPosition(move.position);
+  return lesson;
+}
+
+// A lesson shown in its typical state, which leaves something in most series.
+Lesson OpenShown(const lesson_forms::LessonForm& registered) {
+  Lesson lesson = Shown(Open(registered));
+  lesson_forms::Reach(*lesson.form, *lesson.typical);
   QApplication::processEvents();
+  return lesson;
+}
+
+Lesson OpenTangentlabSlopeMinusHalf() {
+  Lesson lesson = Shown(Open("tangentlab"));
+  Reach(lesson, kTangentlabSlopeMinusHalf);
   return lesson;
 }
 
@@ -195,7 +191,7 @@ TEST(SlopeBox, NothingThatArrivesInItChangesThePictureAndTheX0BarStillWritesIt) 
        }},
   };
   for (const Case& c : cases) {
-    Lesson lesson = OpenShown(Program::Tangentlab);
+    Lesson lesson = OpenTangentlabSlopeMinusHalf();
     auto& edit = lesson.form->Part<window::TEdit>("Edit1");
     ASSERT_EQ(edit.Text(), "-0.5") << c.name;
     const Snapshot before = Snapshot::Of(lesson);
@@ -233,8 +229,8 @@ TEST(KeyMashing, AnyKeyOnAnyControlKeepsTheFormWhole) {
   static const Qt::KeyboardModifier kModifiers[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                                     Qt::MetaModifier};
   constexpr int kKeysPerControl = 400;
-  for (Program program : kPrograms) {
-    Lesson lesson = OpenShown(program);
+  for (const auto& registered : lesson_forms::All()) {
+    Lesson lesson = OpenShown(registered);
     lesson.form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.form.get())) << lesson.name;
     std::vector<QWidget*> controls;
@@ -266,8 +262,8 @@ TEST(KeyMashing, AnyKeyOnAnyControlKeepsTheFormWhole) {
 // and the controls on it look exactly as before.
 TEST(WindowSize, ExtremeSizesLeaveThePictureAsItWas) {
   const QSize sizes[] = {{1, 1}, {8000, 8000}, {1, 8000}, {8000, 1}};
-  for (Program program : kPrograms) {
-    Lesson lesson = OpenShown(program);
+  for (const auto& registered : lesson_forms::All()) {
+    Lesson lesson = OpenShown(registered);
     const QSize normal = lesson.form->size();
     const Snapshot before = Snapshot::Of(lesson);
     for (QSize size : sizes) {
@@ -288,13 +284,12 @@ TEST(WindowSize, ExtremeSizesLeaveThePictureAsItWas) {
 TEST(Locale, ANameThatIsNoLocaleStillGivesAReadableSlope) {
   const char* names[] = {"xx_YY", "xx_YY.UTF-8@nothing", ""};
   for (const char* name : names) {
-    Lesson reference = OpenShown(Program::Tangentlab);
-    Lesson lesson = Open(Program::Tangentlab);
+    Lesson reference = OpenTangentlabSlopeMinusHalf();
+    Lesson lesson = Open("tangentlab");
     lesson.form->setLocale(QLocale(QString::fromLatin1(name)));
     lesson.form->ShowOverWorkArea();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get())) << name;
-    for (const Move& move : Scenario(Program::Tangentlab)) Bar(lesson, move.bar).SetPosition(move.position);
-    QApplication::processEvents();
+    Reach(lesson, kTangentlabSlopeMinusHalf);
     EXPECT_EQ(lesson.form->Part<window::TEdit>("Edit1").Text(), "-0.5") << '"' << name << '"';
     ExpectUnchanged(lesson, Snapshot::Of(reference), name, false);
   }
@@ -308,13 +303,14 @@ struct Rendered {
   qreal pixelRatio = 0;
 };
 
-QString RenderedFile(const QString& dir, Program program, const char* what) {
-  return dir + '/' + Name(program) + '.' + what;
+QString RenderedFile(const QString& dir, std::string_view program, const char* what) {
+  return dir + '/' + QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())) + '.' + what;
 }
 
 int RenderScenariosInto(const QString& dir) {
-  for (Program program : kPrograms) {
-    Lesson lesson = OpenShown(program);
+  for (const auto& registered : lesson_forms::All()) {
+    Lesson lesson = OpenShown(registered);
+    const std::string_view program = lesson.name;
     if (!lesson.form->Chart1().Render().save(RenderedFile(dir, program, "png"))) return 3;
     QFile text(RenderedFile(dir, program, "txt"));
     if (!text.open(QIODevice::WriteOnly)) return 3;
@@ -324,7 +320,7 @@ int RenderScenariosInto(const QString& dir) {
   return 0;
 }
 
-Rendered ReadRendered(const QString& dir, Program program) {
+Rendered ReadRendered(const QString& dir, std::string_view program) {
   Rendered rendered;
   rendered.picture.load(RenderedFile(dir, program, "png"));
   QFile text(RenderedFile(dir, program, "txt"));
@@ -358,13 +354,14 @@ TEST(Environment, AnotherScreenScaleOrANonexistentLocaleRendersTheSamePicture) {
     ASSERT_TRUE(child.waitForFinished(120'000)) << c.name << ": the process did not end";
     ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << c.name << "\n" << child.readAllStandardError().toStdString();
     ASSERT_EQ(child.exitCode(), 0) << c.name << "\n" << child.readAllStandardError().toStdString();
-    for (Program program : kPrograms) {
-      const Lesson here = OpenShown(program);
+    for (const auto& registered : lesson_forms::All()) {
+      const Lesson here = OpenShown(registered);
+      const std::string_view program = here.name;
       const Rendered there = ReadRendered(dir.path(), program);
-      EXPECT_EQ(there.pixelRatio, c.pixelRatio) << c.name << ", " << Name(program) << ": the environment did not take effect";
+      EXPECT_EQ(there.pixelRatio, c.pixelRatio) << c.name << ", " << program << ": the environment did not take effect";
       const QImage picture = here.form->Chart1().Render();
       EXPECT_EQ(DifferingPixels(picture, there.picture), 0)
-          << c.name << ", " << Name(program);
+          << c.name << ", " << program;
       if (here.hasEdit) {
         EXPECT_EQ(there.edit.toStdString(), here.form->Part<window::TEdit>("Edit1").Text()) << c.name;
       }

@@ -1,83 +1,54 @@
 #pragma once
-// What the robustness tests share: the three real forms, and the relations between the bars, the
+// What the robustness tests share: every lesson's real form, and the relations between the bars, the
 // plane state and the series that must hold between any two events, whatever the user did before.
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "form/parts.h"
 #include "graph/plot_point.h"
-#include "secantlab/form.h"
-#include "slopeplot/form.h"
-#include "tangentlab/form.h"
-#include "window/program_window.h"
+#include "lesson_forms.h"
 #include "window/form.h"
 
 namespace robustness {
 
-enum class Program { Tangentlab, Secantlab, Slopeplot };
-// Every program, in the order programs/programs.txt declares them; a test holds it to that list.
-inline constexpr Program kPrograms[] = {Program::Tangentlab, Program::Secantlab, Program::Slopeplot};
-
 struct Lesson {
-  Program program = Program::Slopeplot;
-  const char* name = "";
+  std::string_view name;
+  const form::FormDescription* description = nullptr;
+  const form::LessonState* typical = nullptr;
   std::unique_ptr<window::Form> form;
-  const graph::PlaneState* plane = nullptr;  // tangentlab, secantlab
-  const graph::LineState* line = nullptr;    // slopeplot
-  std::vector<int> bars;                     // the bars a user can reach, by number
+  const graph::PlaneState* plane = nullptr;  // a lesson of the plane
+  const graph::LineState* line = nullptr;    // or of the line alone
+  // What a user can reach, from the description: bars and buttons by number.
+  std::vector<int> bars;
   std::vector<int> buttons;
   bool hasEdit = false;
 };
 
-inline const char* Name(Program program) {
-  switch (program) {
-    case Program::Tangentlab: return "tangentlab";
-    case Program::Secantlab: return "secantlab";
-    case Program::Slopeplot: return "slopeplot";
-  }
-  return "";
+inline Lesson Open(const lesson_forms::LessonForm& registered) {
+  const form::Lesson& facts = registered.lesson;
+  lesson_forms::OpenedForm opened = registered.open();
+  return {facts.name, &facts.description, &facts.facts.typical, std::move(opened.form), opened.plane, opened.line,
+          form::ReachableBars(facts.description), form::Buttons(facts.description), form::HasEdit(facts.description)};
 }
 
-inline void PrintTo(Program program, std::ostream* out) { *out << Name(program); }
-
-inline Lesson Open(Program program) {
-  Lesson lesson;
-  lesson.program = program;
-  lesson.name = Name(program);
-  switch (program) {
-    case Program::Tangentlab: {
-      auto form = std::make_unique<window::ProgramWindow<tangentlab::TForm1>>();
-      lesson.plane = &form->State();
-      lesson.form = std::move(form);
-      lesson.bars = {1, 2, 3, 4};  // ScrollBar5 is hidden
-      lesson.hasEdit = true;
-      break;
-    }
-    case Program::Secantlab: {
-      auto form = std::make_unique<window::ProgramWindow<secantlab::TForm1>>();
-      lesson.plane = &form->State();
-      lesson.form = std::move(form);
-      lesson.bars = {2, 3, 4, 5};
-      lesson.buttons = {1, 2};
-      break;
-    }
-    case Program::Slopeplot: {
-      auto form = std::make_unique<window::ProgramWindow<slopeplot::TForm1>>();
-      lesson.line = &form->State();
-      lesson.form = std::move(form);
-      lesson.bars = {2, 3};
-      break;
-    }
-  }
-  return lesson;
-}
+inline Lesson Open(std::string_view name) { return Open(lesson_forms::Named(name)); }
 
 inline window::TScrollBar& Bar(const Lesson& lesson, int n) {
   return lesson.form->Part<window::TScrollBar>("ScrollBar" + std::to_string(n));
 }
+
+inline bool HasPart(const Lesson& lesson, std::string_view name) {
+  return form::FindPart(*lesson.description, name) != nullptr;
+}
+
+// The bars the description has but hides, which no user can reach.
+inline std::vector<int> HiddenBars(const Lesson& lesson) { return form::HiddenBars(*lesson.description); }
 
 // Bar positions become plane values by an exact conversion and one division in extended precision.
 inline double Fifth(int position) { return static_cast<double>(static_cast<long double>(position) / 5); }
@@ -138,15 +109,18 @@ inline std::string BrokenInvariant(const Lesson& lesson) {
     if (s.b != p2) return broken("b = %.17g but ScrollBar2 stands at %d", s.b, p2);
     if (s.c != p3) return broken("c = %.17g but ScrollBar3 stands at %d", s.c, p3);
     // x1 is written only when ScrollBar5 moves; before that both are 0, and 0 = 0 / 20.
-    const int p5 = Bar(lesson, 5).Position();
+    const int p5 = HasPart(lesson, "ScrollBar5") ? Bar(lesson, 5).Position() : 0;
     if (s.x1 != Twentieth(p5)) return broken("x1 = %.17g but ScrollBar5 stands at %d", s.x1, p5);
-    if (lesson.program == Program::Tangentlab) {
+    if (HasPart(lesson, "ScrollBar1")) {
       const int p1 = Bar(lesson, 1).Position();
       if (s.a != Fifth(p1)) return broken("a = %.17g but ScrollBar1 stands at %d", s.a, p1);
-      if (p5 != 0 || Bar(lesson, 5).isVisible()) return broken("the hidden ScrollBar5 was reached: it stands at %d", p5);
     } else if (s.a != 0) {
       return broken("a = %.17g in a program without an a bar", s.a);
     }
+  }
+  for (int n : HiddenBars(lesson)) {
+    const auto& bar = Bar(lesson, n);
+    if (bar.Position() != 0 || bar.isVisible()) return broken("the hidden ScrollBar%d was reached: it stands at %d", n, bar.Position());
   }
   const auto& store = lesson.form->Chart1().Series();
   for (int i = 0; i < store.SeriesCount(); ++i) {
@@ -166,7 +140,8 @@ inline std::string BrokenInvariant(const Lesson& lesson) {
       if (!store.Points(i).empty()) return broken("Series%d, which no construction fills, holds %zu points", i + 1, store.Points(i).size());
     }
   }
-  if (lesson.program == Program::Tangentlab) {
+  // With the P1 bar hidden, only P0's construction draws: one "x0" mark, and nothing of the secant.
+  if (HiddenBars(lesson) == std::vector<int>{5}) {
     if (store.Points(1).size() > 1) return broken("Series2 holds %zu points, more than the one \"x0\"", store.Points(1).size());
     // Only the hidden bar's secant fills these here.
     for (int i : {4, 6, 9, 10}) {

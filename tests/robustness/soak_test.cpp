@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "lessons.h"
@@ -121,13 +122,20 @@ std::string Act(const Lesson& lesson, Draw& draw) {
   return barName + " Right key";
 }
 
-class Soak : public ::testing::TestWithParam<Program> {};
+class Soak : public ::testing::TestWithParam<std::string> {};
+
+// Every declared lesson, by name.
+std::vector<std::string> LessonNames() {
+  std::vector<std::string> names;
+  for (const auto& lesson : lesson_forms::All()) names.emplace_back(lesson.lesson.name);
+  return names;
+}
 
 TEST_P(Soak, EveryActionKeepsBarsStateAndSeriesInAgreementAndMemoryFlat) {
   const Lesson lesson = Open(GetParam());
   lesson.form->ShowOverWorkArea();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(lesson.form.get()));
-  std::printf("soak %s: %d actions, seed %llu (LAB_SOAK_SEED repeats it)\n", lesson.name, kActions,
+  std::printf("soak %s: %d actions, seed %llu (LAB_SOAK_SEED repeats it)\n", GetParam().c_str(), kActions,
               static_cast<unsigned long long>(Seed()));
   std::fflush(stdout);
   Draw draw(Seed());
@@ -149,7 +157,7 @@ TEST_P(Soak, EveryActionKeepsBarsStateAndSeriesInAgreementAndMemoryFlat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(LessonNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -25,13 +25,11 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
 #include "form/probe.h"
-#include "secantlab/form.h"
-#include "slopeplot/form.h"
-#include "tangentlab/form.h"
-#include "typical_states.h"
+#include "lesson_forms.h"
 #include "window/application.h"
-#include "window/program_window.h"
 
 namespace {
 
@@ -63,39 +61,29 @@ void PrintParts(const window::Chart& chart, std::string& parts) {
   }
 }
 
-template <class MainForm>
-bool Run(const char* program, const std::string& script, Request& request) {
-  MainForm form;
+bool Run(const std::string& program, const std::string& script, Request& request) {
+  lesson_forms::OpenedForm opened;
+  try {
+    opened = lesson_forms::Named(program).open();
+  } catch (const std::invalid_argument& unknown) {
+    std::cerr << unknown.what() << '\n';
+    return false;
+  }
   std::istringstream in(script);
   std::ostringstream dump;  // the state is what is asked for; the dump is not wanted here
-  form::ProbeSubject subject{program, &form, form::ProbeFields(form.State()), {}};
+  form::ProbeSubject subject{program, opened.form.get(), opened.probeFields, {}};
   if (form::RunProbe(subject, in, dump, std::cerr) != 0) return false;
   if (request.devicePixelRatio > 0) {
-    request.picture = form.Chart1().Render(request.devicePixelRatio);
+    request.picture = opened.form->Chart1().Render(request.devicePixelRatio);
   } else {
-    PrintParts(form.Chart1(), request.parts);
+    PrintParts(opened.form->Chart1(), request.parts);
   }
   return true;
-}
-
-bool Run(const std::string& program, const std::string& script, Request& request) {
-  if (program == "tangentlab") return Run<window::ProgramWindow<tangentlab::TForm1>>("tangentlab", script, request);
-  if (program == "secantlab") return Run<window::ProgramWindow<secantlab::TForm1>>("secantlab", script, request);
-  if (program == "slopeplot") return Run<window::ProgramWindow<slopeplot::TForm1>>("slopeplot", script, request);
-  std::cerr << "no program " << program << '\n';
-  return false;
 }
 
 QImage Render(const std::string& program, const std::string& script, qreal devicePixelRatio) {
   Request request{devicePixelRatio, {}, {}};
   return Run(program, script, request) ? request.picture : QImage();
-}
-
-std::string ProbeScript(const screenshots::TypicalState& state) {
-  std::string script = "PROGRAM " + state.program.toStdString() + '\n';
-  for (const auto& [bar, position] : state.moves) script += "bar " + std::to_string(bar) + ' ' + std::to_string(position) + '\n';
-  for (int button : state.clicks) script += "click " + std::to_string(button) + '\n';
-  return script;
 }
 
 bool Save(const QImage& picture, const QString& file) {
@@ -106,9 +94,10 @@ bool Save(const QImage& picture, const QString& file) {
 }
 
 int WriteTypicalStates(const QDir& folder) {
-  for (const screenshots::TypicalState& state : screenshots::TypicalStates()) {
-    const std::string script = ProbeScript(state);
-    const QString scriptFile = folder.filePath(state.program + ".txt");
+  for (const lesson_forms::LessonForm& lesson : lesson_forms::All()) {
+    const std::string program(lesson.lesson.name);
+    const std::string script = lesson_forms::ProbeScript(program, lesson.lesson.facts.typical);
+    const QString scriptFile = folder.filePath(QString::fromStdString(program) + ".txt");
     if (FILE* out = std::fopen(qPrintable(scriptFile), "w")) {
       std::fputs(script.c_str(), out);
       std::fclose(out);
@@ -117,8 +106,8 @@ int WriteTypicalStates(const QDir& folder) {
       return 1;
     }
     for (int ratio : {1, 2}) {
-      const QString file = folder.filePath(state.program + "@" + QString::number(ratio) + ".ppm");
-      if (!Save(Render(state.program.toStdString(), script, ratio), file)) return 1;
+      const QString file = folder.filePath(QString::fromStdString(program) + "@" + QString::number(ratio) + ".ppm");
+      if (!Save(Render(program, script, ratio), file)) return 1;
     }
   }
   return 0;
