@@ -24,6 +24,7 @@
 #include "floor.h"
 #include "graph/series_table.h"
 #include "interleaved.h"
+#include "lesson_forms.h"
 #include "secantlab/form.h"
 #include "slopeplot/form.h"
 #include "startup_run.h"
@@ -208,27 +209,15 @@ BENCHMARK(BM_TangentlabDragA)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A start of the program as its own process, to its first painted frame; then the heaviest state, and
 // the peak resident memory after it has been painted.
-void BM_StartToFirstFrame(benchmark::State& state, const char* program) {
+void BM_StartToFirstFrame(benchmark::State& state, const std::string& program) {
   for (auto _ : state) {
-    const startup::Result result = startup::Run(program);
+    const startup::Result result = startup::Run(program.c_str());
     if (!result.error.empty()) return state.SkipWithError(result.error.c_str());
     state.SetIterationTime(result.firstFrameSeconds);
     state.counters["peak_rss_MB"] = static_cast<double>(result.peakResidentKilobytes) / 1024;
     state.counters["heaviest_state_ms"] = result.heaviestFrameSeconds * 1000;
   }
 }
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, tangentlab, "tangentlab")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, secantlab, "secantlab")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, slopeplot, "slopeplot")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -236,6 +225,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   window::RegisterFontStandIns();
+  for (const lesson_forms::LessonForm& lesson : lesson_forms::All()) {
+    const std::string name(lesson.lesson.name);
+    benchmark::RegisterBenchmark(("BM_StartToFirstFrame/" + name).c_str(), BM_StartToFirstFrame, name)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
   if (!bench::InitializeInterleaved(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,9 +1,9 @@
 // One start of a program, as forms_bench measures it: the program's real form is built and shown the
 // way its own main does it, and the time from the process's start to the chart's first painted frame
-// is taken when that paint has returned. Then the bars are driven to the program's heaviest state,
-// each move painted, and the peak resident memory is read.
+// is taken when that paint has returned. Then the form is driven to the lesson's heaviest state (the
+// registry's), each move painted, and the peak resident memory is read.
 //
-//   startup_probe <tangentlab|secantlab|slopeplot> [start]
+//   startup_probe <lesson> [start]
 //
 // start: CLOCK_MONOTONIC in nanoseconds when the parent started this process; without it, the start
 // the kernel recorded (to a clock tick). Prints one line:
@@ -19,10 +19,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "secantlab/form.h"
-#include "slopeplot/form.h"
-#include "tangentlab/form.h"
-#include "window/program_window.h"
+#include <stdexcept>
+
+#include "lesson_forms.h"
 #include "window/application.h"
 
 namespace {
@@ -87,14 +86,9 @@ class PaintWatch final : public QObject {
   QEventLoop* loop_ = nullptr;
 };
 
-struct Move {
-  int bar = 0;  // ScrollBarN; 0: click the button
-  int position = 0;
-};
-
-template <class MainForm>
-int Start(long long started, clockid_t clock, const std::vector<Move>& heaviest) {
-  MainForm form;
+int Start(const lesson_forms::LessonForm& lesson, long long started, clockid_t clock) {
+  const lesson_forms::OpenedForm opened = lesson.open();
+  window::Form& form = *opened.form;
   PaintWatch watch(form.Chart1());
   form.ShowOverWorkArea();
   if (!watch.WaitForPaintAfter(0)) {
@@ -103,17 +97,15 @@ int Start(long long started, clockid_t clock, const std::vector<Move>& heaviest)
   }
   const long long firstFrame = Nanoseconds(clock) - started;
 
-  for (const Move& move : heaviest) {
-    if (move.bar == 0) {
-      form.template Part<window::TButton>("Button" + std::to_string(move.position)).click();
-      continue;
-    }
-    auto& bar = form.template Part<window::TScrollBar>("ScrollBar" + std::to_string(move.bar));
-    if (bar.Position() == move.position) continue;  // no change: no handler runs, nothing to paint
+  const form::LessonState& heaviest = lesson.lesson.facts.heaviest;
+  for (int button : heaviest.clicks) form.Part<window::TButton>("Button" + std::to_string(button)).click();
+  for (const auto& [number, position] : heaviest.moves) {
+    auto& bar = form.Part<window::TScrollBar>("ScrollBar" + std::to_string(number));
+    if (bar.Position() == position) continue;  // no change: no handler runs, nothing to paint
     const int seen = watch.Paints();
-    bar.SetPosition(move.position);
+    bar.SetPosition(position);
     if (!watch.WaitForPaintAfter(seen)) {
-      std::fprintf(stderr, "startup_probe: ScrollBar%d to %d was never painted\n", move.bar, move.position);
+      std::fprintf(stderr, "startup_probe: ScrollBar%d to %d was never painted\n", number, position);
       return 1;
     }
   }
@@ -127,7 +119,7 @@ int Start(long long started, clockid_t clock, const std::vector<Move>& heaviest)
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: startup_probe <tangentlab|secantlab|slopeplot> [start]\n");
+    std::fprintf(stderr, "usage: startup_probe <lesson> [start]\n");
     return 2;
   }
   clockid_t clock = CLOCK_MONOTONIC;
@@ -142,19 +134,10 @@ int main(int argc, char** argv) {
 
   const std::string program = argv[1];
   window::Application application(program.c_str());
-  if (program == "tangentlab") {
-    // The parabola, the tangent and guide at x0 = 1.25 with the longest arc (3142 points); then the
-    // steepest parabola, y = 4x^2 + 10x + 10, under that arc: the most points the chart ever holds.
-    return Start<window::ProgramWindow<tangentlab::TForm1>>(started, clock, {{1, -18}, {2, 9}, {3, 0}, {4, 25}, {1, 20}, {2, 10}, {3, 10}});
+  try {
+    return Start(lesson_forms::Named(program), started, clock);
+  } catch (const std::invalid_argument& unknown) {
+    std::fprintf(stderr, "startup_probe: %s\n", unknown.what());
+    return 2;
   }
-  if (program == "secantlab") {
-    // Both formulas shown, the steepest line, P0 and P1 at the two ends with the secant and its leg.
-    return Start<window::ProgramWindow<secantlab::TForm1>>(started, clock, {{0, 1}, {0, 2}, {2, 10}, {3, 10}, {4, -200}, {5, 200}});
-  }
-  if (program == "slopeplot") {
-    // The intercept bar's 201 samples, then the slope bar's 2001.
-    return Start<window::ProgramWindow<slopeplot::TForm1>>(started, clock, {{3, 10}, {2, 10}});
-  }
-  std::fprintf(stderr, "startup_probe: no program %s\n", program.c_str());
-  return 2;
 }

@@ -14,15 +14,19 @@ struct BarMove {
   int position;
 };
 
-// A state in the middle of the lesson: the bars moved in this order, then the buttons clicked.
+// A state of the lesson: bars moved in this order, and buttons clicked.
 struct LessonState {
   std::span<const BarMove> moves;
   std::span<const int> clicks;  // ButtonN
 };
 
 struct LessonFacts {
-  // What the README's screenshot shows, and the state the browser's pages are held to the desktop in.
+  // What the README's screenshot shows, and the state the browser's pages are held to the desktop in:
+  // its bars moved, then its buttons clicked.
   LessonState typical;
+  // The most the chart ever holds, which the start benchmark paints last: its buttons clicked first,
+  // then its bars moved, every move painted.
+  LessonState heaviest;
 };
 
 // One lesson as the registry lists it.
