@@ -38,7 +38,8 @@ std::vector<std::string_view> TabOrder(const FormDescription& description) {
   for (const PartDescription& part : description.parts) {
     if (part.tabOrder != kNoTabStop && Shown(part)) stops.push_back(&part);
   }
-  std::ranges::stable_sort(stops, {}, &PartDescription::tabOrder);
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const PartDescription* l, const PartDescription* r) { return l->tabOrder < r->tabOrder; });
   std::vector<std::string_view> names;
   for (const PartDescription* part : stops) names.push_back(part->name);
   return names;
@@ -52,7 +53,7 @@ std::vector<int> HiddenBars(const FormDescription& description) {
   std::vector<int> hidden;
   const std::vector<int> reachable = ReachableBars(description);
   for (int bar : Bars(description)) {
-    if (std::ranges::find(reachable, bar) == reachable.end()) hidden.push_back(bar);
+    if (std::find(reachable.begin(), reachable.end(), bar) == reachable.end()) hidden.push_back(bar);
   }
   return hidden;
 }
@@ -64,12 +65,13 @@ std::vector<int> ReachableBars(const FormDescription& description) {
 std::vector<int> Buttons(const FormDescription& description) { return Numbered<ButtonPart>(description, "Button", false); }
 
 bool HasEdit(const FormDescription& description) {
-  return std::ranges::any_of(description.parts,
-                             [](const PartDescription& part) { return std::holds_alternative<EditPart>(part.settings); });
+  return std::any_of(description.parts.begin(), description.parts.end(),
+                     [](const PartDescription& part) { return std::holds_alternative<EditPart>(part.settings); });
 }
 
 const PartDescription* FindPart(const FormDescription& description, std::string_view name) {
-  const auto part = std::ranges::find(description.parts, name, &PartDescription::name);
+  const auto part = std::find_if(description.parts.begin(), description.parts.end(),
+                                 [&](const PartDescription& each) { return each.name == name; });
   return part == description.parts.end() ? nullptr : &*part;
 }
 

@@ -55,6 +55,11 @@ Lesson OpenShown(const lesson_forms::LessonForm& registered) {
   return lesson;
 }
 
+// One case per declared lesson, named after it.
+class EveryLesson : public ::testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson, ::testing::ValuesIn(lesson_forms::Names()),
+                         [](const auto& info) { return info.param; });
+
 Lesson OpenTangentlabSlopeMinusHalf() {
   Lesson lesson = Shown(Open("tangentlab"));
   Reach(lesson, kTangentlabSlopeMinusHalf);
@@ -208,7 +213,7 @@ TEST(SlopeBox, NothingThatArrivesInItChangesThePictureAndTheX0BarStillWritesIt) 
 
 // Every key on every control, with any modifiers: whatever a bar or a button does with it, the bars, the
 // state and the series keep agreeing, and the window stays open.
-TEST(KeyMashing, AnyKeyOnAnyControlKeepsTheFormWhole) {
+TEST_P(EveryLesson, AnyKeyOnAnyControlKeepsTheFormWhole) {
   // With the text a keyboard gives each (QTest::keyClick knows no text for some of them).
   struct Key {
     Qt::Key key;
@@ -229,54 +234,50 @@ TEST(KeyMashing, AnyKeyOnAnyControlKeepsTheFormWhole) {
   static const Qt::KeyboardModifier kModifiers[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                                     Qt::MetaModifier};
   constexpr int kKeysPerControl = 400;
-  for (const auto& registered : lesson_forms::All()) {
-    Lesson lesson = OpenShown(registered);
-    lesson.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.form.get())) << lesson.name;
-    std::vector<QWidget*> controls;
-    for (int n : lesson.bars) controls.push_back(&Bar(lesson, n));
-    for (int n : lesson.buttons) controls.push_back(&lesson.form->Part<QWidget>("Button" + std::to_string(n)));
-    if (lesson.hasEdit) controls.push_back(&lesson.form->Part<QWidget>("Edit1"));
-    std::mt19937_64 draw(7);
-    for (QWidget* control : controls) {
-      control->setFocus(Qt::OtherFocusReason);
-      for (int i = 0; i < kKeysPerControl; ++i) {
-        const Key& key = kKeys[draw() % std::size(kKeys)];
-        Qt::KeyboardModifiers modifiers;
-        for (Qt::KeyboardModifier modifier : kModifiers) {
-          if (draw() % 4 == 0) modifiers |= modifier;
-        }
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : lesson.form.get();
-        const std::string where = target->objectName().toStdString();
-        QTest::sendKeyEvent(QTest::Click, target, key.key, QString::fromLatin1(key.text), modifiers);
-        ASSERT_EQ(BrokenInvariant(lesson), "") << lesson.name << ": key " << QKeySequence(key.key | modifiers).toString().toStdString()
-                                               << " on " << where;
+  Lesson lesson = OpenShown(lesson_forms::Named(GetParam()));
+  lesson.form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(lesson.form.get())) << lesson.name;
+  std::vector<QWidget*> controls;
+  for (int n : lesson.bars) controls.push_back(&Bar(lesson, n));
+  for (int n : lesson.buttons) controls.push_back(&lesson.form->Part<QWidget>("Button" + std::to_string(n)));
+  if (lesson.hasEdit) controls.push_back(&lesson.form->Part<QWidget>("Edit1"));
+  std::mt19937_64 draw(7);
+  for (QWidget* control : controls) {
+    control->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < kKeysPerControl; ++i) {
+      const Key& key = kKeys[draw() % std::size(kKeys)];
+      Qt::KeyboardModifiers modifiers;
+      for (Qt::KeyboardModifier modifier : kModifiers) {
+        if (draw() % 4 == 0) modifiers |= modifier;
       }
-      QApplication::processEvents();
+      QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : lesson.form.get();
+      const std::string where = target->objectName().toStdString();
+      QTest::sendKeyEvent(QTest::Click, target, key.key, QString::fromLatin1(key.text), modifiers);
+      ASSERT_EQ(BrokenInvariant(lesson), "") << lesson.name << ": key " << QKeySequence(key.key | modifiers).toString().toStdString()
+                                             << " on " << where;
     }
-    EXPECT_TRUE(lesson.form->isVisible()) << lesson.name << ": the keys closed the window";
+    QApplication::processEvents();
   }
+  EXPECT_TRUE(lesson.form->isVisible()) << lesson.name << ": the keys closed the window";
 }
 
 // The chart keeps its size however small or large the window: after the window comes back, the chart
 // and the controls on it look exactly as before.
-TEST(WindowSize, ExtremeSizesLeaveThePictureAsItWas) {
+TEST_P(EveryLesson, ExtremeWindowSizesLeaveThePictureAsItWas) {
   const QSize sizes[] = {{1, 1}, {8000, 8000}, {1, 8000}, {8000, 1}};
-  for (const auto& registered : lesson_forms::All()) {
-    Lesson lesson = OpenShown(registered);
-    const QSize normal = lesson.form->size();
-    const Snapshot before = Snapshot::Of(lesson);
-    for (QSize size : sizes) {
-      const std::string what = std::to_string(size.width()) + " x " + std::to_string(size.height()) + " and back";
-      lesson.form->resize(size);
-      QApplication::processEvents();
-      const QSize chart = lesson.form->Chart1().size();
-      EXPECT_TRUE(chart == QSize(1025, 713)) << lesson.name << ", " << what << ": the chart became " << chart.width() << " x "
-                                             << chart.height();
-      lesson.form->resize(normal);
-      QApplication::processEvents();
-      ExpectUnchanged(lesson, before, what.c_str(), true);
-    }
+  Lesson lesson = OpenShown(lesson_forms::Named(GetParam()));
+  const QSize normal = lesson.form->size();
+  const Snapshot before = Snapshot::Of(lesson);
+  for (QSize size : sizes) {
+    const std::string what = std::to_string(size.width()) + " x " + std::to_string(size.height()) + " and back";
+    lesson.form->resize(size);
+    QApplication::processEvents();
+    const QSize chart = lesson.form->Chart1().size();
+    EXPECT_TRUE(chart == QSize(1025, 713)) << lesson.name << ", " << what << ": the chart became " << chart.width() << " x "
+                                           << chart.height();
+    lesson.form->resize(normal);
+    QApplication::processEvents();
+    ExpectUnchanged(lesson, before, what.c_str(), true);
   }
 }
 

@@ -124,13 +124,6 @@ std::string Act(const Lesson& lesson, Draw& draw) {
 
 class Soak : public ::testing::TestWithParam<std::string> {};
 
-// Every declared lesson, by name.
-std::vector<std::string> LessonNames() {
-  std::vector<std::string> names;
-  for (const auto& lesson : lesson_forms::All()) names.emplace_back(lesson.lesson.name);
-  return names;
-}
-
 TEST_P(Soak, EveryActionKeepsBarsStateAndSeriesInAgreementAndMemoryFlat) {
   const Lesson lesson = Open(GetParam());
   lesson.form->ShowOverWorkArea();
@@ -157,7 +150,7 @@ TEST_P(Soak, EveryActionKeepsBarsStateAndSeriesInAgreementAndMemoryFlat) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(LessonNames()),
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, ::testing::ValuesIn(lesson_forms::Names()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

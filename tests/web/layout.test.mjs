@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
 import { chartReference, requireBuilt, site } from './support/paths.mjs';
+import { programs } from './support/lessons.mjs';
 import { desktopParts } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
 import { typicalStates } from './support/typical_states.mjs';
@@ -21,7 +22,7 @@ describe('the controls on the chart', () => {
     await server?.close();
   });
 
-  for (const program of ['tangentlab', 'secantlab', 'slopeplot']) {
+  for (const program of programs) {
     test(`${program}: every control where the desktop has it`, async () => {
       const { script } = states.find((state) => state.program === program);
       const desktop = await desktopParts(chartReference, program, script);

@@ -7,7 +7,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, probe, probeRefusal } from './support/browser.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
-import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
+import { probeScripts, requireBuilt, site } from './support/paths.mjs';
+import { programs } from './support/lessons.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 const scripts = readdirSync(probeScripts).filter((name) => name.endsWith('.txt')).sort();

@@ -6,7 +6,9 @@ import { after, before, describe, test } from 'node:test';
 import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
 import { barValue, chartNow, chartOf } from './support/controls.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
-import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
+import { goldenScript } from './support/golden.mjs';
+import { requireBuilt, site } from './support/paths.mjs';
+import { programs } from './support/lessons.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 const megabyte = 'Steigung 2,5 = tg(a) \u00e4\u00f6\u00fc \u2211\u221a\u03c0 '.repeat(1 << 15).slice(0, 1 << 20);
@@ -38,11 +40,11 @@ describe('robustness', () => {
     await server?.close();
   });
 
-  // The page still works: it answers a golden script with its committed dump, paints that state as
+  // The page still works: it answers its golden script with the desktop probe's dump, paints that state as
   // the probe paints it on a fresh start, and has shown no failure.
   async function expectWorking(program, why) {
     const page = pages[program];
-    const { script, expected } = goldenScript(program);
+    const { script, expected } = await goldenScript(program);
     assert.equal(await probe(page, script), expected, `${program} ${why}`);
     const chart = await chartNow(page);
     assert.ok(chart.some((byte, i) => i % 4 !== 3 && byte !== 0), `${program} ${why}: the chart is blank`);
@@ -137,7 +139,7 @@ describe('robustness', () => {
       const chart = await expectWorking(program, 'after the random events');
       // The chart of a state is the same whatever came before it.
       const fresh = await openLesson(browser, server, program);
-      assert.ok(chart.equals(await chartOf(fresh, goldenScript(program).script)),
+      assert.ok(chart.equals(await chartOf(fresh, (await goldenScript(program)).script)),
                 `${program}: after the random events the chart is not a fresh page's`);
       await fresh.close();
     }

@@ -7,7 +7,9 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, probe } from './support/browser.mjs';
-import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
+import { goldenScript } from './support/golden.mjs';
+import { requireBuilt, site } from './support/paths.mjs';
+import { programs } from './support/lessons.mjs';
 import { serveSite } from './support/site_server.mjs';
 
 describe('the site as a school puts it up', () => {
@@ -58,7 +60,7 @@ describe('the site as a school puts it up', () => {
           assert.ok(links.includes(server.url(`${program}.html`)), `no link to ${program}.html in ${links.join(', ')}`);
           const page = await openLesson(browser, server, program);
           assert.equal(await page.title(), 'Form1');
-          const { script, expected } = goldenScript(program);
+          const { script, expected } = await goldenScript(program);
           assert.equal(await probe(page, script), expected, program);
           assert.deepEqual(page.problems, [], program);
           await page.close();

@@ -37,6 +37,12 @@ const std::vector<LessonForm>& All() {
   return all;
 }
 
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const LessonForm& lesson : All()) names.emplace_back(lesson.lesson.name);
+  return names;
+}
+
 const LessonForm& Named(std::string_view name) {
   for (const LessonForm& lesson : All()) {
     if (lesson.lesson.name == name) return lesson;

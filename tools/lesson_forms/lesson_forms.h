@@ -29,6 +29,8 @@ struct LessonForm {
 
 // Every declared lesson, in the order programs/programs.txt gives them.
 const std::vector<LessonForm>& All();
+// Their names, for tests with a case of their own per lesson.
+std::vector<std::string> Names();
 // The lesson of that name; throws std::invalid_argument naming it when none is declared.
 const LessonForm& Named(std::string_view name);
 

@@ -3,10 +3,10 @@ import { execFile } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { repository } from './paths.mjs';
+import { lessonFact } from './lessons.mjs';
 
 export function desktopProbePath(program) {
-  return process.env[`PROBE_${program}`] ?? join(repository, `build/programs/${program}/${program}-probe`);
+  return lessonFact(program, 'probe');
 }
 
 // A runtime folder of its own, so that Qt has nothing to say on standard error beyond the probe's message.

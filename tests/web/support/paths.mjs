@@ -1,5 +1,5 @@
 // Where the tests find the site, the golden probe scripts and the desktop's chart pictures.
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -10,18 +10,8 @@ export const chartReference = resolve(
   process.env.CHART_REFERENCE ?? join(repository, 'build/tools/chart_reference/chart_reference'));
 // Pictures a failing test leaves for a person to look at; never committed.
 export const artifacts = resolve(process.env.LAB_WEB_ARTIFACTS ?? join(repository, 'build-web-tests/artifacts'));
-export const programs = ['tangentlab', 'secantlab', 'slopeplot'];
 
 export function requireBuilt() {
   if (!existsSync(join(site, 'index.html'))) throw new Error(`no site in ${site}: run ./lab web build first`);
 }
 
-// One golden probe script for each program, with its committed dump: a state a page must still reach
-// exactly, whatever it went through before.
-export function goldenScript(program) {
-  const name = { tangentlab: 'tangentlab_tangent', secantlab: 'secantlab_points', slopeplot: 'slopeplot_slope' }[program];
-  return {
-    script: readFileSync(join(probeScripts, `${name}.txt`), 'utf8'),
-    expected: readFileSync(join(probeScripts, `${name}.expected`), 'utf8'),
-  };
-}

@@ -5,7 +5,8 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { chartReference, programs } from './paths.mjs';
+import { chartReference } from './paths.mjs';
+import { programs } from './lessons.mjs';
 import { readPpm } from './pixels.mjs';
 
 export async function typicalStates() {
