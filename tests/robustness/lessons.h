@@ -101,7 +101,7 @@ inline std::string BrokenInvariant(const Lesson& lesson) {
     }
     if (s.b != p2) return broken("b = %.17g but ScrollBar2 stands at %d", s.b, p2);
     if (s.c != p3) return broken("c = %.17g but ScrollBar3 stands at %d", s.c, p3);
-  } else {
+  } else if (lesson.plane != nullptr) {
     const graph::PlaneState& s = *lesson.plane;
     for (double field : {s.x0, s.x1, s.y0, s.y1, s.a, s.b, s.c, s.k, s.m}) {
       if (!std::isfinite(field)) return broken("a field of the state is %g", field);

@@ -15,9 +15,10 @@ OpenedForm Open() {
   OpenedForm opened;
   const auto& state = form->State();
   opened.probeFields = form::ProbeFields(state);
-  if constexpr (std::is_same_v<std::decay_t<decltype(state)>, graph::PlaneState>) {
+  using State = std::decay_t<decltype(state)>;
+  if constexpr (std::is_same_v<State, graph::PlaneState>) {
     opened.plane = &state;
-  } else {
+  } else if constexpr (std::is_same_v<State, graph::LineState>) {
     opened.line = &state;
   }
   opened.form = std::move(form);

@@ -18,8 +18,9 @@ namespace lesson_forms {
 struct OpenedForm {
   std::unique_ptr<window::Form> form;
   std::vector<form::ProbeField> probeFields;  // over the form's live state, in the dump's order
-  const graph::PlaneState* plane = nullptr;   // the state of a lesson of the plane
-  const graph::LineState* line = nullptr;     // or of a lesson of the line alone
+  // The state, where it is one of these kinds; a lesson with a state of its own has its fields above.
+  const graph::PlaneState* plane = nullptr;  // a lesson of the plane
+  const graph::LineState* line = nullptr;    // a lesson of the line alone
 };
 
 struct LessonForm {
