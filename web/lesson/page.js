@@ -1,6 +1,6 @@
 // The page the wasm side talks to: the handlers of web/bridge.js's calls (Module.page), which build
 // the window from the form's description and pass what the form sets on to the controls and the chart.
-import { createChart } from './chart_canvas.js';
+import { ChartCanvas } from './chart_canvas.js';
 import { createControls } from './controls.js';
 import { createFrameLoop } from './frames.js';
 import { textMeasure } from './chart_texts.js';
@@ -35,6 +35,25 @@ function chartElement(chart) {
   return canvas;
 }
 
+// The window from the form's description: the plane, the chart's canvas and the controls over it.
+// restored: the browser gave the canvas back blank after it dropped its pixels, short of memory.
+function buildWindow(form, restored) {
+  document.title = form.caption;
+  const plane = document.getElementById('Form1');
+  plane.style.width = form.chart.width + 'px';
+  plane.style.height = form.chart.height + 'px';
+  plane.style.font = form.font;
+  const canvas = chartElement(form.chart);
+  const chart = new ChartCanvas(canvas, form.chart.width, () => document.createElement('canvas'));
+  canvas.addEventListener('contextrestored', restored);
+  plane.appendChild(canvas);
+  const controls = createControls(plane, form, {requestPosition: wasm.requestPosition, click: wasm.click});
+  // The stored scroll, cut down to the largest the page's width allows, as the desktop window starts.
+  const largest = Math.max(0, form.chart.width - document.documentElement.clientWidth);
+  window.scrollTo(Math.min(form.horzScrollPosition, largest), 0);
+  return {chart, controls};
+}
+
 export function createPage() {
   let controls = null;
   let chart = null;
@@ -51,23 +70,10 @@ export function createPage() {
   if (document.fonts) document.fonts.addEventListener('loadingdone', () => chart && chart.forgetInk());
 
   function build(form) {
-    document.title = form.caption;
-    const plane = document.getElementById('Form1');
-    plane.style.width = form.chart.width + 'px';
-    plane.style.height = form.chart.height + 'px';
-    plane.style.font = form.font;
-    const canvas = chartElement(form.chart);
-    chart = createChart(canvas, form.chart.width, () => document.createElement('canvas'));
-    // A browser short of memory may drop the canvas's pixels; it gives the canvas back blank.
-    canvas.addEventListener('contextrestored', () => {
+    ({chart, controls} = buildWindow(form, () => {
       chart.lost();
       frames.request();
-    });
-    plane.appendChild(canvas);
-    controls = createControls(plane, form, {requestPosition: wasm.requestPosition, click: wasm.click});
-    // The stored scroll, cut down to the largest the page's width allows, as the desktop window starts.
-    const largest = Math.max(0, form.chart.width - document.documentElement.clientWidth);
-    window.scrollTo(Math.min(form.horzScrollPosition, largest), 0);
+    }));
   }
 
   function started() {
