@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "form/text.h"
 #include "graph/plot_point.h"
 
 namespace form {
@@ -21,16 +22,24 @@ struct FontSpec {
 
 inline constexpr int kNoTabStop = -1;
 
+// What the position means in the lesson: value = position / divisor, written "symbol = value".
+struct BarValue {
+  std::string_view symbol;  // "a", "x0": the lesson's own letters, the same in every language
+  int divisor = 1;          // divides a power of ten, so that the value is written exactly
+};
+
 struct ScrollBarPart {
   int min = 0;
   int max = 100;
   bool visible = true;
   std::string_view onChange;  // handler name; empty: unbound
+  BarValue value = {};
 };
 
 struct ButtonPart {
   std::string_view caption;
   std::string_view onClick;
+  std::string_view reveals = {};  // the picture a click shows, if any: readers hear whether it is shown
 };
 
 struct ImagePart {
@@ -49,10 +58,11 @@ struct EditPart {
   FontSpec font;
 };
 
-// What a screen reader says of a part; it adds no visible text.
+// What a screen reader says of a part, in the user's language; it adds no visible text. A bar's
+// description is its value text instead, which says what the bar stands at.
 struct Accessible {
-  std::string_view name;
-  std::string_view description;
+  Text name;
+  Text description;
 };
 
 struct PartDescription {

@@ -33,8 +33,8 @@ std::string DescriptionJson(const form::FormDescription& description) {
   WriteFont(json, description.font);
   json.Key("chart").BeginObject();
   json.Key("width").Integer(kChartWidth).Key("height").Integer(kChartHeight);
-  json.Key("name").String(description.chart.accessible.name);
-  json.Key("description").String(description.chart.accessible.description);
+  json.Key("name").String(description.chart.accessible.name.source);
+  json.Key("description").String(description.chart.accessible.description.source);
   json.EndObject();
   json.Key("parts").BeginArray();
   for (const form::PartDescription& part : description.parts) {
@@ -43,8 +43,8 @@ std::string DescriptionJson(const form::FormDescription& description) {
     json.Key("left").Integer(part.geometry.left).Key("top").Integer(part.geometry.top);
     json.Key("width").Integer(part.geometry.width).Key("height").Integer(part.geometry.height);
     json.Key("tabOrder").Integer(part.tabOrder);
-    json.Key("accessibleName").String(part.accessible.name);
-    json.Key("accessibleDescription").String(part.accessible.description);
+    json.Key("accessibleName").String(part.accessible.name.source);
+    json.Key("accessibleDescription").String(part.accessible.description.source);
     std::visit(
         [&](const auto& settings) {
           using Settings = std::decay_t<decltype(settings)>;
@@ -139,6 +139,10 @@ template <class Kind>
 Kind* Page::ControlAt(int part) const {
   if (part < 0 || static_cast<std::size_t>(part) >= controls_.size()) return nullptr;
   return dynamic_cast<Kind*>(controls_[static_cast<std::size_t>(part)].get());
+}
+
+void Page::DescribeChart(std::span<const form::Phrase> phrases) {
+  chartDescription_ = form::Sentences(phrases, [](const form::Text& text) { return std::string(text.source); });
 }
 
 form::Control* Page::FindControl(std::string_view name) const {

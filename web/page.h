@@ -32,6 +32,7 @@ class Page final : public form::Window {
   const graph::SeriesStore& Series() const override { return chart_.Series(); }
   std::string DecimalSeparator() const override { return decimalSeparator_; }
   form::Control* FindControl(std::string_view name) const override;
+  void DescribeChart(std::span<const form::Phrase> phrases) override;
 
   // Builds the page's elements and opens the form; a form that cannot open is shown as the page's error.
   void Start();
@@ -63,6 +64,7 @@ class Page final : public form::Window {
   std::vector<std::unique_ptr<form::Control>> controls_;  // by part index; null for a label
   std::vector<form::ProbeField> state_;
   std::string decimalSeparator_ = ".";
+  std::string chartDescription_;
   std::vector<graph::SeriesKind> kinds_;
   ChartFonts fonts_;                 // measured once the page has its fonts
   FramePainter painter_;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStyle>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   // when the position really changes.
   void SetPosition(int position) override { setValue(position); }
 
+  // What a reader hears of the bar: the lesson's value, not the position.
+  struct SpokenValue {
+    int divisor = 1;                                 // value = position / divisor
+    std::function<QString(int position)> valueText;  // "a = 0,2"; the bar's accessible description
+    QString help;                                    // what the bar sets, from where to where
+  };
+  void SetSpokenValue(SpokenValue spoken);
+  const SpokenValue& Spoken() const { return spoken_; }
+  QString ValueText() const { return spoken_.valueText ? spoken_.valueText(value()) : QString::number(value()); }
+
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
   void keyPressEvent(QKeyEvent* event) override;
@@ -47,7 +58,10 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   bool AtAnEnd() const;
   QRect paintedThumb_;  // where the last paint put the thumb, with its edge
   bool paintedAtAnEnd_ = false;
+  SpokenValue spoken_;
 };
+
+class TImage;
 
 class TButton final : public QPushButton, public form::Button {
   Q_OBJECT
@@ -55,6 +69,16 @@ class TButton final : public QPushButton, public form::Button {
  public:
   explicit TButton(QWidget* parent = nullptr);
   void Click() override { click(); }
+
+  // The picture a click shows: a reader hears the button as expanded once the picture is shown.
+  void SetRevealed(TImage* picture);
+  const TImage* Revealed() const { return revealed_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TImage* revealed_ = nullptr;
 };
 
 // A picture on the chart's surface. Opaque: a shown picture covers the plane beneath it.

@@ -10,7 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/spoken_number.h"
+#include "form/texts.h"
+#include "window/accessible_controls.h"
 #include "window/application.h"
+#include "window/translations.h"
 
 namespace window {
 namespace {
@@ -30,8 +34,8 @@ ChartLook MakeLook(const form::ChartDescription& chart) {
 }
 
 void Describe(QWidget& widget, const form::Accessible& accessible) {
-  widget.setAccessibleName(Text(accessible.name));
-  widget.setAccessibleDescription(Text(accessible.description));
+  widget.setAccessibleName(Translated(accessible.name));
+  widget.setAccessibleDescription(Translated(accessible.description));
 }
 
 void Place(QWidget& widget, const form::PartDescription& part) {
@@ -49,6 +53,7 @@ void RunHandler(const form::Handler& handler, form::Control* sender) {
 Form::Form(const FormDescription& description)
     : description_(description), chart_(new Chart(description.chart.seriesCount, MakeLook(description.chart))) {
   RegisterFontStandIns();
+  InstallAccessibleControls();
   setObjectName("Form1");
   setWindowTitle(Text(description.caption));
   setFont(MakeFont(description.font));
@@ -58,8 +63,9 @@ Form::Form(const FormDescription& description)
   setWidget(chart_);
   Describe(*chart_, description.chart.accessible);
   resize(description.storedBounds.width, description.storedBounds.height);
-  BuildParts();
   decimalSeparator_ = locale().decimalPoint();
+  BuildParts();
+  LinkRevealedPictures();
 }
 
 void Form::BuildParts() {
@@ -100,6 +106,12 @@ void Form::BuildParts() {
         part.settings);
     const QSize size = widget->size();  // an auto-sized picture has already taken its picture's size
     Place(*widget, part);
+    if (const auto* bar = std::get_if<form::ScrollBarPart>(&part.settings)) {
+      // Its description becomes its value text; what it sets is its help.
+      static_cast<TScrollBar*>(widget)->SetSpokenValue(
+          {bar->value.divisor, [this, value = bar->value](int position) { return BarValueText(value, position); },
+           Translated(part.accessible.description)});
+    }
     if (const auto* image = std::get_if<form::ImagePart>(&part.settings); image != nullptr && image->autoSize) {
       widget->resize(size);
     }
@@ -107,6 +119,25 @@ void Form::BuildParts() {
   }
   std::sort(tabStops.begin(), tabStops.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
   for (std::size_t i = 1; i < tabStops.size(); ++i) QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+}
+
+void Form::LinkRevealedPictures() {
+  for (const form::PartDescription& part : description_.parts) {
+    const auto* button = std::get_if<form::ButtonPart>(&part.settings);
+    if (button == nullptr || button->reveals.empty()) continue;
+    Part<TButton>(part.name).SetRevealed(&Part<TImage>(button->reveals));
+  }
+}
+
+QString Form::BarValueText(const form::BarValue& value, int position) const {
+  return QString::fromStdString(form::BarValueText(TranslatedUtf8(form::texts::kBarValue), value.symbol, value.divisor,
+                                                   position, decimalSeparator_.toStdString()));
+}
+
+void Form::DescribeChart(std::span<const form::Phrase> phrases) {
+  const std::string sentences = form::Sentences(phrases, TranslatedUtf8);
+  // Qt tells a listening reader of the change; the plane takes no focus, so none speaks it unasked.
+  chart_->setAccessibleDescription(sentences.empty() ? Translated(form::texts::kEmptyPlane) : QString::fromStdString(sentences));
 }
 
 void Form::Bind(std::span<const form::NamedHandler> handlers) {
