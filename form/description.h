@@ -40,6 +40,7 @@ struct ButtonPart {
   std::string_view caption;
   std::string_view onClick;
   std::string_view reveals = {};  // the picture a click shows, if any: readers hear whether it is shown
+  std::string_view captionLanguage = {};  // the caption's language ("ru"), for a reader to say it in
 };
 
 struct ImagePart {

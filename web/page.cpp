@@ -1,12 +1,17 @@
 #include "web/page.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <sstream>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "form/spoken_number.h"
+#include "form/texts.h"
 #include "web/bridge.h"
 #include "web/chart_picture.h"
 #include "web/controls.h"
@@ -23,8 +28,16 @@ void WriteColor(JsonWriter& json, graph::Color color) {
   json.String(text);
 }
 
-// The description as the page's script builds its elements from it.
-std::string DescriptionJson(const form::FormDescription& description) {
+int PartIndex(const form::FormDescription& description, std::string_view name) {
+  for (std::size_t i = 0; i < description.parts.size(); ++i) {
+    if (description.parts[i].name == name) return static_cast<int>(i);
+  }
+  throw std::logic_error(std::string(description.unit) + " has no part " + std::string(name));
+}
+
+// The description as the page's script builds its elements from it, its texts in the page's language.
+template <class Translate>
+std::string DescriptionJson(const form::FormDescription& description, Translate translate) {
   JsonWriter json;
   json.BeginObject();
   json.Key("caption").String(description.caption);
@@ -33,8 +46,8 @@ std::string DescriptionJson(const form::FormDescription& description) {
   WriteFont(json, description.font);
   json.Key("chart").BeginObject();
   json.Key("width").Integer(kChartWidth).Key("height").Integer(kChartHeight);
-  json.Key("name").String(description.chart.accessible.name.source);
-  json.Key("description").String(description.chart.accessible.description.source);
+  json.Key("name").String(translate(description.chart.accessible.name));
+  json.Key("description").String(translate(description.chart.accessible.description));
   json.EndObject();
   json.Key("parts").BeginArray();
   for (const form::PartDescription& part : description.parts) {
@@ -43,8 +56,8 @@ std::string DescriptionJson(const form::FormDescription& description) {
     json.Key("left").Integer(part.geometry.left).Key("top").Integer(part.geometry.top);
     json.Key("width").Integer(part.geometry.width).Key("height").Integer(part.geometry.height);
     json.Key("tabOrder").Integer(part.tabOrder);
-    json.Key("accessibleName").String(part.accessible.name.source);
-    json.Key("accessibleDescription").String(part.accessible.description.source);
+    json.Key("accessibleName").String(translate(part.accessible.name));
+    json.Key("accessibleDescription").String(translate(part.accessible.description));
     std::visit(
         [&](const auto& settings) {
           using Settings = std::decay_t<decltype(settings)>;
@@ -54,6 +67,9 @@ std::string DescriptionJson(const form::FormDescription& description) {
             json.Key("visible").Boolean(settings.visible);
           } else if constexpr (std::is_same_v<Settings, form::ButtonPart>) {
             json.Key("kind").String("button").Key("caption").String(settings.caption);
+            json.Key("captionLanguage").String(settings.captionLanguage);
+            // The picture it reveals, by its index: -1 for none.
+            json.Key("reveals").Integer(settings.reveals.empty() ? -1 : PartIndex(description, settings.reveals));
           } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
             json.Key("kind").String("image").Key("picture").String(settings.picture);
             json.Key("autoSize").Boolean(settings.autoSize).Key("visible").Boolean(settings.visible);
@@ -87,7 +103,7 @@ Page::Page(const form::FormDescription& description, std::string_view program, F
 
 void Page::Start() {
   try {
-    lesson_build(DescriptionJson(description_).c_str());
+    lesson_build(DescriptionJson(description_, [this](const form::Text& text) { return Translate(text); }).c_str());
     fonts_ = MeasureChartFonts(description_.chart);
     BuildControls();
     Reopen();
@@ -112,7 +128,7 @@ void Page::BuildControls() {
           } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
             return std::make_unique<Image>(index, settings.visible);
           } else if constexpr (std::is_same_v<Settings, form::EditPart>) {
-            return std::make_unique<Edit>(index);
+            return std::make_unique<Edit>(*this, index);
           } else {
             return nullptr;  // a label: nothing of it changes
           }
@@ -142,7 +158,26 @@ Kind* Page::ControlAt(int part) const {
 }
 
 void Page::DescribeChart(std::span<const form::Phrase> phrases) {
-  chartDescription_ = form::Sentences(phrases, [](const form::Text& text) { return std::string(text.source); });
+  const std::string sentences = form::Sentences(phrases, [this](const form::Text& text) { return Translate(text); });
+  lesson_describe_chart((sentences.empty() ? Translate(form::texts::kEmptyPlane) : sentences).c_str());
+}
+
+std::string Page::Translate(const form::Text& text) const {
+  const std::unique_ptr<char, decltype(&std::free)> translated(
+      lesson_translate(std::string(text.context).c_str(), std::string(text.source).c_str()), &std::free);
+  return translated.get();
+}
+
+std::string Page::BarValueText(int part, int position) const {
+  const auto& bar = std::get<form::ScrollBarPart>(description_.parts[static_cast<std::size_t>(part)].settings);
+  return form::BarValueText(Translate(form::texts::kBarValue), bar.value.symbol, bar.value.divisor, position,
+                            decimalSeparator_);
+}
+
+std::string Page::Announcement(int part, std::string_view text) const {
+  const std::string arguments[] = {Translate(description_.parts[static_cast<std::size_t>(part)].accessible.name),
+                                   std::string(text)};
+  return form::Fill(Translate(form::texts::kAnnouncedValue), arguments);
 }
 
 form::Control* Page::FindControl(std::string_view name) const {

@@ -50,6 +50,13 @@ class Page final : public form::Window {
   int Probe(std::string_view script, std::string& text);
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
+  // The text in the page's language.
+  std::string Translate(const form::Text& text) const;
+  // What a reader says of the bar at part when it stands at position: "a = 0,2".
+  std::string BarValueText(int part, int position) const;
+  // What a reader is told when the program shows text in the box at part: its name and the text.
+  std::string Announcement(int part, std::string_view text) const;
+
  private:
   void BuildControls();
   // Every control back where it started, every series empty, and the program's form opened afresh.
@@ -64,7 +71,6 @@ class Page final : public form::Window {
   std::vector<std::unique_ptr<form::Control>> controls_;  // by part index; null for a label
   std::vector<form::ProbeField> state_;
   std::string decimalSeparator_ = ".";
-  std::string chartDescription_;
   std::vector<graph::SeriesKind> kinds_;
   ChartFonts fonts_;                 // measured once the page has its fonts
   FramePainter painter_;

@@ -19,5 +19,9 @@
         <source>An unknown error occurred.</source>
         <translation>An unknown error occurred.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -25,9 +25,9 @@ constexpr std::array kParts{
     PartDescription{"ScrollBar5", {56, 256, 121, 17}, 3, ScrollBarPart{-200, 200, true, "ScrollBar5Change", {"x", 20}},
                     {FORM_TEXT("secantlab", "abscissa of the point P1"),
                      FORM_TEXT("secantlab", "x, from −10 to 10 in steps of 0.05: draws the secant through P0 and P1")}},
-    PartDescription{"Button1", {48, 584, 75, 25}, 4, ButtonPart{"секушая", "Button1Click", "Image2"},
+    PartDescription{"Button1", {48, 584, 75, 25}, 4, ButtonPart{"секушая", "Button1Click", "Image2", "ru"},
                     {FORM_TEXT("secantlab", "secant"), FORM_TEXT("secantlab", "Shows the slope formula of the secant")}},
-    PartDescription{"Button2", {48, 616, 75, 25}, 5, ButtonPart{"касательная", "Button2Click", "Image1"},
+    PartDescription{"Button2", {48, 616, 75, 25}, 5, ButtonPart{"касательная", "Button2Click", "Image1", "ru"},
                     {FORM_TEXT("secantlab", "tangent"), FORM_TEXT("secantlab", "Shows the slope formula of the tangent")}},
     PartDescription{"Image2", {520, 536, 228, 50}, kNoTabStop, ImagePart{"secant_slope.jpg", true, false},
                     {FORM_TEXT("secantlab", "K of the secant equals (y minus y0) divided by (x minus x0), "
