@@ -16,6 +16,7 @@
 #include "web/chart_picture.h"
 #include "web/controls.h"
 #include "web/json_writer.h"
+#include "web/texts.h"
 
 namespace web {
 namespace {
@@ -108,7 +109,8 @@ void Page::Start() {
     BuildControls();
     Reopen();
   } catch (const std::exception& error) {
-    lesson_show_error((std::string("cannot start: ") + error.what()).c_str());
+    const std::string reason[] = {error.what()};
+    lesson_show_error(form::Fill(Translate(texts::kCannotStart), reason).c_str());
     return;
   }
   lesson_started();

@@ -2,6 +2,8 @@
 // accessibility tree: the names, the bars' value texts at every step, the slope said politely as the
 // point moves, what the chart shows, the pictures' formulas and the buttons' state; and the page's lang.
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
 import { requireBuilt, site } from './support/paths.mjs';
@@ -13,6 +15,7 @@ const LANGUAGES = {
     lang: 'ru', separator: ',',
     names: { ScrollBar1: 'коэффициент a', ScrollBar4: 'абсцисса точки P0', Edit1: 'угловой коэффициент касательной',
              Chart1: 'координатная плоскость', Button1: 'секушая', Button2: 'касательная' },
+    heading: 'Уроки на плоскости',
     parabola: 'Парабола y = 1·x² + 0·x + 0.', tangent: 'Касательная в точке x0 = 0,05.',
     slope: 'угловой коэффициент касательной: 0,1',
     secantFormula: 'K секущей равно (y минус y0), делённому на (x минус x0), равно дельта y, делённому на дельта x',
@@ -21,6 +24,7 @@ const LANGUAGES = {
     lang: 'de', separator: ',',
     names: { ScrollBar1: 'Koeffizient a', ScrollBar4: 'Abszisse des Punktes P0', Edit1: 'Steigung der Tangente',
              Chart1: 'Koordinatenebene', Button1: 'Sekante', Button2: 'Tangente' },
+    heading: 'Lektionen in der Ebene',
     parabola: 'Die Parabel y = 1·x² + 0·x + 0.', tangent: 'Die Tangente bei x0 = 0,05.',
     slope: 'Steigung der Tangente: 0,1',
     secantFormula: 'K der Sekante ist gleich (y minus y0) geteilt durch (x minus x0), gleich Delta y geteilt durch Delta x',
@@ -29,6 +33,7 @@ const LANGUAGES = {
     lang: 'en', separator: '.',
     names: { ScrollBar1: 'coefficient a', ScrollBar4: 'abscissa of the point P0', Edit1: 'slope of the tangent',
              Chart1: 'coordinate plane', Button1: 'secant', Button2: 'tangent' },
+    heading: 'Plane lessons',
     parabola: 'The parabola y = 1·x² + 0·x + 0.', tangent: 'The tangent at x0 = 0.05.',
     slope: 'slope of the tangent: 0.1',
     secantFormula: 'K of the secant equals (y minus y0) divided by (x minus x0), equals delta y divided by delta x',
@@ -108,6 +113,15 @@ for (const [language, expected] of Object.entries(LANGUAGES)) {
       assert.deepEqual(page.problems, []);
     });
 
+    test('the index page', async () => {
+      const page = await browser.newPage();
+      await page.goto(server.url('index.html'), { waitUntil: 'load' });
+      await page.waitForFunction((heading) => document.querySelector('h1').textContent === heading, {}, expected.heading);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
+      assert.equal(await page.title(), expected.heading);
+      await page.close();
+    });
+
     test('secantlab: the buttons\' names and state, the pictures\' formulas, the captions\' language', async () => {
       const page = await openLesson(browser, server, 'secantlab');
       let nodes = await nodesById(page);
@@ -133,3 +147,20 @@ for (const [language, expected] of Object.entries(LANGUAGES)) {
     });
   });
 }
+
+// The script's own texts are looked up by their English source: each must be one the catalogue has,
+// or it would stay English in every language.
+test('every text the pages\' script looks up is in the catalogue', async () => {
+  requireBuilt();
+  const { catalogues } = await import(join(site, 'lesson', 'catalogues.js'));
+  const known = new Set(Object.keys(catalogues.en.web));
+  const asked = [];
+  for (const file of readdirSync(join(site, 'lesson')).filter((name) => name.endsWith('.js'))) {
+    const script = readFileSync(join(site, 'lesson', file), 'utf8');
+    for (const match of script.matchAll(/pageText\('((?:[^'\\]|\\.)*)'/g)) asked.push(match[1]);
+  }
+  const index = readFileSync(join(site, 'index.html'), 'utf8');
+  for (const match of index.matchAll(/data-translate>([^<]*)</g)) asked.push(match[1].trim().replace(/\s+/g, ' '));
+  assert.ok(asked.length >= 5, `only ${asked.length} texts found`);
+  assert.deepEqual(asked.filter((source) => !known.has(source)), []);
+});

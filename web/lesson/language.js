@@ -22,3 +22,13 @@ document.documentElement.lang = pageLanguage;
 export function translate(context, source) {
   return catalogues[pageLanguage]?.[context]?.[source] ?? source;
 }
+
+// A translated pattern with %1, %2, ... replaced by the arguments, as the wasm side's form::Fill does.
+export function fill(pattern, ...values) {
+  return pattern.replace(/%([1-9])/g, (place, digit) => (digit <= values.length ? String(values[digit - 1]) : place));
+}
+
+// The page's own text in its language: translate('web', source) filled in.
+export function pageText(source, ...values) {
+  return fill(translate('web', source), ...values);
+}
