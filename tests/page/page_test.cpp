@@ -219,9 +219,9 @@ void ExpectFramesOverTheLastAsAnew(std::string_view program, const std::vector<s
     std::vector<raster::Pixel> last;
     for (const std::string& state : states) {
       page.Probe("PROGRAM " + std::string(program) + "\n" + state);
-      const web::ChartFrame frame = over.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      const web::PaintedFrame frame = over.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
       web::FramePainter fresh;
-      const web::ChartFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      const web::PaintedFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
       const std::string where = std::string(program) + " at " + std::to_string(ratio) + " after " + state;
       ASSERT_EQ(over.Pixels(), fresh.Pixels()) << where;
       EXPECT_EQ(frame.textsJson, anew.textsJson) << where;
