@@ -13,43 +13,17 @@
 #include "raster/chart_frame.h"
 #include "raster/chart_raster.h"
 #include "raster/plane_mapping.h"
+#include "raster_fixture.h"
 
 namespace {
 
-constexpr raster::ChartSize kChart{1025, 713};
-
-raster::TextMetrics Metrics(bool title) {
-  raster::TextMetrics texts;
-  texts.hasTitle = title;
-  texts.titleHeight = 21.4;
-  texts.markHeight = 13.2;
-  texts.labelWidths = {0, 10.3, 10.3, 5.6, 5.6};
-  return texts;
-}
-
-struct Buffer {
-  std::vector<raster::Pixel> pixels;
-  raster::PixelBuffer view;
-  Buffer(double ratio, raster::ChannelOrder order) {
-    const int width = static_cast<int>(std::lround(kChart.width * ratio));
-    const int height = static_cast<int>(std::lround(kChart.height * ratio));
-    pixels.assign(static_cast<std::size_t>(width) * height, 0x12345678u);
-    view = {pixels.data(), width, width, height, order};
-  }
-  raster::Pixel At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * view.width + column]; }
-};
-
-// Keeps what it was handed, and lets the test look at the pixels at that moment.
-struct RecordingTexts final : raster::TextSink {
-  std::vector<raster::PlacedText> texts;
-  std::function<void(const raster::PlacedText&)> onDraw = [](const raster::PlacedText&) {};
-  void Draw(const raster::PlacedText& text) override {
-    texts.push_back(text);
-    onDraw(text);
-  }
-};
-
-constexpr raster::Pixel kYellow = 0xFFFFFF80u, kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+using raster_test::Buffer;
+using raster_test::kBlack;
+using raster_test::kChart;
+using raster_test::kWhite;
+using raster_test::kYellow;
+using raster_test::Metrics;
+using raster_test::RecordingTexts;
 
 TEST(Texts, ComeWhenDueAndLaterSeriesCoverThem) {
   // The "x0" mark (series 1) stands on (2, 0); the tangent (series 2, drawn after it) crosses its box.
@@ -59,7 +33,7 @@ TEST(Texts, ComeWhenDueAndLaterSeriesCoverThem) {
   store.AppendPoint(graph::kTangent, 8, 0.1, graph::Label::None, graph::kWhite);
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   const raster::TextMetrics metrics = Metrics(true);
-  Buffer buffer(1, raster::ChannelOrder::Argb);
+  Buffer buffer = Buffer::ForChart(1);
   const raster::PixelBox plot = raster::PlotArea(kChart, metrics);
   const int tangentRow = static_cast<int>(std::floor(raster::MapPlane(plot)(0, 0.1).y));
 
@@ -100,7 +74,8 @@ TEST(Pixels, FollowTheChannelOrderAsked) {
   for (int i = -100; i <= 100; ++i) store.AppendPoint(graph::kGraph, i / 10.0, i * i / 1000.0, graph::Label::None, {250, 20, 1});
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   for (double ratio : {1.0, 1.5, 2.0}) {
-    Buffer argb(ratio, raster::ChannelOrder::Argb), abgr(ratio, raster::ChannelOrder::Abgr);
+    Buffer argb = Buffer::ForChart(ratio, 0, 0, raster::ChannelOrder::Argb);
+    Buffer abgr = Buffer::ForChart(ratio, 0, 0, raster::ChannelOrder::Abgr);
     RecordingTexts texts;
     raster::PaintChart(argb.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
     raster::PaintChart(abgr.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
@@ -167,7 +142,7 @@ TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
   };
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   for (double ratio : {1.0, 2.0}) {
-    Buffer frame(ratio, raster::ChannelOrder::Argb), fresh(ratio, raster::ChannelOrder::Argb);
+    Buffer frame = Buffer::ForChart(ratio), fresh = Buffer::ForChart(ratio);
     raster::ChartFrame painter;
     RecordingTexts texts;
     for (const Step& step : steps) {

@@ -1,6 +1,7 @@
-// The fast ways of painting give exactly the pixels of the plain way: every segment set one by one by
-// the line primitive, and the chart widget shows exactly the rasteriser's pixels on any device. Any
-// differing pixel fails.
+// The chart widget shows exactly the rasteriser's pixels, every segment set one by one by the line
+// primitive, on any device: rendered by Qt onto a pixmap, in part, and on screen frame after frame. Any
+// differing pixel fails. (That the fast path gives the pixels of every segment drawn alone is tested
+// over plain buffers, tests/raster.)
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -196,22 +197,15 @@ testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual
 
 using Case = std::tuple<State, Device>;
 
-class FastPath : public testing::TestWithParam<Case> {};
+class ChartWidget : public testing::TestWithParam<Case> {};
 
-TEST_P(FastPath, GivesThePixelsOfEverySegmentDrawnAlone) {
-  const auto& [state, device] = GetParam();
-  EXPECT_TRUE(SamePixels(Render(state, device, window::LineDrawing::EverySegment),
-                         Render(state, device, window::LineDrawing::Fast)))
-      << state.name << ", " << device.name;
-}
-
-TEST_P(FastPath, TheChartWidgetShowsTheRasterisersPixels) {
+TEST_P(ChartWidget, ShowsTheRasterisersPixels) {
   const auto& [state, device] = GetParam();
   EXPECT_TRUE(SamePixels(RenderWidgetOnPixmap(state, device), Render(state, device, window::LineDrawing::EverySegment)))
       << state.name << ", " << device.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(States, FastPath, testing::Combine(testing::ValuesIn(kStates), testing::ValuesIn(kDevices)),
+INSTANTIATE_TEST_SUITE_P(States, ChartWidget, testing::Combine(testing::ValuesIn(kStates), testing::ValuesIn(kDevices)),
                          [](const testing::TestParamInfo<Case>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
