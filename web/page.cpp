@@ -37,42 +37,36 @@ class DescriptionJson final : public form::PartFactory {
   std::string Text() const { return json_.dump(); }
 
   void MakeScrollBar(const form::PartDescription& part, const form::ScrollBarPart& bar) override {
-    Json& json = Add(part, "scrollbar");
-    json["min"] = bar.min;
-    json["max"] = bar.max;
-    json["visible"] = bar.visible;
+    Add(part, "scrollbar", {{"min", bar.min}, {"max", bar.max}, {"visible", bar.visible}});
   }
   void MakeButton(const form::PartDescription& part, const form::ButtonPart& button) override {
-    Add(part, "button")["caption"] = button.caption;
+    Add(part, "button", {{"caption", button.caption}});
   }
   void MakeImage(const form::PartDescription& part, const form::ImagePart& image) override {
-    Json& json = Add(part, "image");
-    json["picture"] = image.picture;
-    json["autoSize"] = image.autoSize;
-    json["visible"] = image.visible;
+    Add(part, "image", {{"picture", image.picture}, {"autoSize", image.autoSize}, {"visible", image.visible}});
   }
   void MakeLabel(const form::PartDescription& part, const form::LabelPart& label) override {
-    Json& json = Add(part, "label");
-    json["caption"] = label.caption;
-    json["color"] = CssColor(label.color);
-    json["font"] = CssFont(label.font);
+    Add(part, "label", {{"caption", label.caption}, {"color", CssColor(label.color)}, {"font", CssFont(label.font)}});
   }
   void MakeEdit(const form::PartDescription& part, const form::EditPart& edit) override {
-    Add(part, "edit")["font"] = CssFont(edit.font);
+    Add(part, "edit", {{"font", CssFont(edit.font)}});
   }
 
  private:
-  Json& Add(const form::PartDescription& part, std::string_view kind) {
+  // What every part has, then what its kind shows.
+  void Add(const form::PartDescription& part, std::string_view kind, const Json& shows) {
     const form::Geometry& at = part.geometry;
-    return json_["parts"].emplace_back(Json{{"name", part.name},
-                                            {"left", at.left},
-                                            {"top", at.top},
-                                            {"width", at.width},
-                                            {"height", at.height},
-                                            {"tabOrder", part.tabOrder},
-                                            {"accessibleName", part.accessible.name},
-                                            {"accessibleDescription", part.accessible.description},
-                                            {"kind", kind}});
+    Json json{{"name", part.name},
+              {"left", at.left},
+              {"top", at.top},
+              {"width", at.width},
+              {"height", at.height},
+              {"tabOrder", part.tabOrder},
+              {"accessibleName", part.accessible.name},
+              {"accessibleDescription", part.accessible.description},
+              {"kind", kind}};
+    json.update(shows);
+    json_["parts"].push_back(std::move(json));
   }
 
   Json json_;
