@@ -91,54 +91,75 @@ TEST(Pixels, FollowTheChannelOrderAsked) {
   }
 }
 
-// A tangentlab-like chart, frame after frame into the same buffer: each frame must show exactly the
-// picture painted from nothing, and every pixel that differs from the frame before must lie in a box
-// the frame reports, whichever series changed: the parabola, only what follows it, a point series
-// between, or nothing.
-TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
-  graph::SeriesStore store(graph::kLessonSeriesCount);
+// A tangentlab-like chart whose parts a step changes one by one: the parabola a*x^2 - 4, and P0's
+// marker, tangent and arc at x0.
+struct TangentScene {
+  graph::SeriesStore store{graph::kLessonSeriesCount};
   double a = 1, x0 = 1;
-  const auto parabola = [&] {
+
+  void Parabola() {
     store.EmptySeries(graph::kGraph);
     for (int i = -1000; i <= 1000; ++i) {
       const double x = i / 100.0;
       store.AppendPoint(graph::kGraph, x, a * x * x - 4, graph::Label::None, graph::kWhite);
     }
-  };
-  const auto markers = [&] {
+  }
+  void Markers() {
     store.EmptySeries(graph::kP0Markers);
     store.AppendPoint(graph::kP0Markers, x0, a * x0 * x0 - 4, graph::Label::X0, {255, 255, 0});
-  };
-  const auto tangent = [&] {
+  }
+  void Tangent() {
     store.EmptySeries(graph::kTangent);
     const double slope = 2 * a * x0, y0 = a * x0 * x0 - 4;
     store.AppendPoint(graph::kTangent, -8, y0 + slope * (-8 - x0), graph::Label::None, graph::kWhite);
     store.AppendPoint(graph::kTangent, 8, y0 + slope * (8 - x0), graph::Label::None, graph::kWhite);
-  };
-  const auto arc = [&] {
+  }
+  void Arc() {
     store.EmptySeries(graph::kArc);
     for (int i = 0; i <= 200; ++i) {
       const double angle = std::atan(2 * a * x0) * i / 200;
       store.AppendPoint(graph::kArc, x0 + std::cos(angle), std::sin(angle), graph::Label::None, {255, 0, 0});
     }
-  };
-  const auto point = [&] { markers(), tangent(), arc(); };
+  }
+  void Point() { Markers(), Tangent(), Arc(); }
+};
+
+// How many pixels differ between before and after outside every box of changed.
+int Unreported(const std::vector<raster::Pixel>& before, const Buffer& after, std::span<const raster::PixelBox> changed) {
+  int unreported = 0;
+  for (int row = 0; row < after.view.height; ++row) {
+    for (int column = 0; column < after.view.width; ++column) {
+      const std::size_t at = static_cast<std::size_t>(row) * after.view.width + column;
+      if (before[at] == after.pixels[at]) continue;
+      unreported += std::none_of(changed.begin(), changed.end(), [&](const raster::PixelBox& box) {
+        return column >= box.left && column < box.right && row >= box.top && row < box.bottom;
+      });
+    }
+  }
+  return unreported;
+}
+
+// Frame after frame into the same buffer: each frame must show exactly the picture painted from
+// nothing, and every pixel that differs from the frame before must lie in a box the frame reports,
+// whichever series changed: the parabola, only what follows it, a point series between, or nothing.
+TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
+  TangentScene scene;
   struct Step {
     const char* name;
-    std::function<void()> change;
+    std::function<void(TangentScene&)> change;
   };
   const Step steps[] = {
-      {"first frame", [&] { parabola(), point(); }},
-      {"the point moves", [&] { x0 = 1.5, point(); }},
-      {"and again", [&] { x0 = -2, point(); }},
-      {"the parabola changes", [&] { a = 0.5, parabola(), point(); }},
-      {"the point moves after it", [&] { x0 = 3, point(); }},
-      {"nothing changes", [] {}},
-      {"only the marker", [&] { x0 = 2.5, markers(); }},
-      {"only the arc, after the marker", [&] { x0 = 0.5, arc(); }},
-      {"the tangent emptied", [&] { store.EmptySeries(graph::kTangent); }},
-      {"the parabola alone", [&] { a = -1, parabola(); }},
-      {"the same points again", [&] { parabola(); }},
+      {"first frame", [](TangentScene& s) { s.Parabola(), s.Point(); }},
+      {"the point moves", [](TangentScene& s) { s.x0 = 1.5, s.Point(); }},
+      {"and again", [](TangentScene& s) { s.x0 = -2, s.Point(); }},
+      {"the parabola changes", [](TangentScene& s) { s.a = 0.5, s.Parabola(), s.Point(); }},
+      {"the point moves after it", [](TangentScene& s) { s.x0 = 3, s.Point(); }},
+      {"nothing changes", [](TangentScene&) {}},
+      {"only the marker", [](TangentScene& s) { s.x0 = 2.5, s.Markers(); }},
+      {"only the arc, after the marker", [](TangentScene& s) { s.x0 = 0.5, s.Arc(); }},
+      {"the tangent emptied", [](TangentScene& s) { s.store.EmptySeries(graph::kTangent); }},
+      {"the parabola alone", [](TangentScene& s) { s.a = -1, s.Parabola(); }},
+      {"the same points again", [](TangentScene& s) { s.Parabola(); }},
   };
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   for (double ratio : {1.0, 2.0}) {
@@ -146,23 +167,13 @@ TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
     raster::ChartFrame painter;
     RecordingTexts texts;
     for (const Step& step : steps) {
-      step.change();
+      step.change(scene);
       const std::vector<raster::Pixel> before = frame.pixels;
-      const std::span<const raster::PixelBox> changed =
-          painter.Paint(frame.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
-      raster::PaintChart(fresh.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
+      const raster::ChartPicture picture{kChart, Metrics(true), kinds, scene.store};
+      const std::span<const raster::PixelBox> changed = painter.Paint(frame.view, {ratio}, picture, texts);
+      raster::PaintChart(fresh.view, {ratio}, picture, texts);
       EXPECT_TRUE(frame.pixels == fresh.pixels) << step.name << ", ratio " << ratio;
-      int unreported = 0;
-      for (int row = 0; row < frame.view.height; ++row) {
-        for (int column = 0; column < frame.view.width; ++column) {
-          const std::size_t at = static_cast<std::size_t>(row) * frame.view.width + column;
-          if (before[at] == frame.pixels[at]) continue;
-          unreported += std::none_of(changed.begin(), changed.end(), [&](const raster::PixelBox& box) {
-            return column >= box.left && column < box.right && row >= box.top && row < box.bottom;
-          });
-        }
-      }
-      EXPECT_EQ(unreported, 0) << step.name << ", ratio " << ratio;
+      EXPECT_EQ(Unreported(before, frame, changed), 0) << step.name << ", ratio " << ratio;
     }
   }
 }
