@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 
+#include "form/binding.h"
 #include "form/texts.h"
 #include "window/form.h"
 #include "window/translations.h"
@@ -47,6 +48,10 @@ void RegisterFontStandIns() {
 void ShowException(const QString& what) { Presenter()(what); }
 
 void SetExceptionPresenter(std::function<void(const QString&)> presenter) { Presenter() = std::move(presenter); }
+
+void RunHandler(const form::Handler& handler, form::Control* sender) {
+  if (const auto error = form::RunHandler(handler, sender)) ShowException(QString::fromStdString(*error));
+}
 
 struct Application::QtState {
   int argc = 1;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/controls.h"
 
@@ -31,6 +32,8 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
   // when the position really changes.
   void SetPosition(int position) override { setValue(position); }
+  // Run after every change of Position (Qt's valueChanged), through window::RunHandler.
+  void SetOnChange(form::Handler handler) override { onChange_ = std::move(handler); }
 
   // What a reader hears of the bar: the lesson's value, not the position.
   struct SpokenValue {
@@ -58,6 +61,7 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   bool AtAnEnd() const;
   QRect paintedThumb_;  // where the last paint put the thumb, with its edge
   bool paintedAtAnEnd_ = false;
+  form::Handler onChange_;
   SpokenValue spoken_;
 };
 
@@ -69,6 +73,8 @@ class TButton final : public QPushButton, public form::Button {
  public:
   explicit TButton(QWidget* parent = nullptr);
   void Click() override { click(); }
+  // Run on every click (Qt's clicked), through window::RunHandler.
+  void SetOnClick(form::Handler handler) override { onClick_ = std::move(handler); }
 
   // The picture a click shows: a reader hears the button as expanded once the picture is shown.
   void SetRevealed(TImage* picture);
@@ -78,6 +84,7 @@ class TButton final : public QPushButton, public form::Button {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  form::Handler onClick_;
   TImage* revealed_ = nullptr;
 };
 
