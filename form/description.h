@@ -59,8 +59,9 @@ struct EditPart {
   FontSpec font;
 };
 
-// What a screen reader says of a part, in the user's language; it adds no visible text. A bar's
-// description is its value text instead, which says what the bar stands at.
+// What a screen reader says of a part, in the user's language; it adds no visible text. A bar also has
+// a value text, which says what it stands at ("a = 0,2"): on the desktop that is its description, and
+// this description its help.
 struct Accessible {
   Text name;
   Text description;
