@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "form/part_factory.h"
+
 namespace form {
 namespace {
 
@@ -33,15 +35,11 @@ std::vector<int> Numbered(const FormDescription& description, std::string_view p
 
 }  // namespace
 
-std::vector<std::string_view> TabOrder(const FormDescription& description) {
-  std::vector<const PartDescription*> stops;
-  for (const PartDescription& part : description.parts) {
-    if (part.tabOrder != kNoTabStop && Shown(part)) stops.push_back(&part);
-  }
-  std::stable_sort(stops.begin(), stops.end(),
-                   [](const PartDescription* l, const PartDescription* r) { return l->tabOrder < r->tabOrder; });
+std::vector<std::string_view> TabStops(const FormDescription& description) {
   std::vector<std::string_view> names;
-  for (const PartDescription* part : stops) names.push_back(part->name);
+  for (std::size_t part : TabOrder(description)) {
+    if (Shown(description.parts[part])) names.push_back(description.parts[part].name);
+  }
   return names;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What a user can reach in a window, read from its description: the order Tab visits its controls in,
+// What a user can reach in a window, read from its description: the controls Tab visits, in order,
 // and its bars, buttons and edit boxes. Tests and tools take these from here, never from a table.
 #include <string_view>
 #include <vector>
@@ -8,8 +8,9 @@
 
 namespace form {
 
-// The parts Tab stops at, in its order: shown, with a place in the tab order.
-std::vector<std::string_view> TabOrder(const FormDescription& description);
+// The names of the parts Tab stops at, in the order it visits them: those of the tab order
+// (form::TabOrder) that are shown.
+std::vector<std::string_view> TabStops(const FormDescription& description);
 
 // The N of every ScrollBarN, in creation order; of those a user can reach (shown); of the hidden ones.
 std::vector<int> Bars(const FormDescription& description);

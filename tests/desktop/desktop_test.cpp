@@ -30,7 +30,7 @@ TEST_P(EveryLesson, TabVisitsEveryControlInTheGivenOrderAndWrapsRound) {
   const lesson_forms::LessonForm& lesson = Lesson();
   const std::string_view name = lesson.lesson.name;
   std::vector<std::string> tabOrder;
-  for (std::string_view part : form::TabOrder(lesson.lesson.description)) tabOrder.emplace_back(part);
+  for (std::string_view part : form::TabStops(lesson.lesson.description)) tabOrder.emplace_back(part);
   ASSERT_FALSE(tabOrder.empty()) << name << ": the description gives no control a place in the tab order";
   auto form = lesson.open().form;
   form->ShowOverWorkArea();

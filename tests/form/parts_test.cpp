@@ -26,8 +26,8 @@ constexpr std::array kParts{
 };
 const FormDescription kForm{.unit = "Fixture", .caption = "Form1", .parts = kParts};
 
-TEST(Parts, TabOrderFollowsTheTabOrdersAndSkipsWhatIsHiddenOrHasNoStop) {
-  EXPECT_EQ(TabOrder(kForm), (std::vector<std::string_view>{"ScrollBar2", "ScrollBar3", "Button1", "Edit1", "ScrollBarX"}));
+TEST(Parts, TabStopsFollowTheTabOrdersAndSkipWhatIsHiddenOrHasNoStop) {
+  EXPECT_EQ(TabStops(kForm), (std::vector<std::string_view>{"ScrollBar2", "ScrollBar3", "Button1", "Edit1", "ScrollBarX"}));
 }
 
 TEST(Parts, BarsAreNumberedScrollBarsInCreationOrderAndTheHiddenOnesAreApart) {
