@@ -7,13 +7,16 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
+import { cannot, chartSize, launchBrowser, openLesson, painted, probe, problemsOf, resize } from './support/browser.mjs';
 import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
 import { typicalStates } from './support/typical_states.mjs';
 
 const ratios = [1, 2];
+// An engine whose driver sets no ratio is held to the chart at 1 only, and the tests at 2 say why not.
+const ratioSkip = (ratio) => ratio !== 1 && cannot('deviceScaleFactor');
+const openRatios = ratios.filter((ratio) => !ratioSkip(ratio));
 const textMargin = 2;  // CSS pixels round each text the browser drew: its glyphs' antialiased edges
 const golden = readdirSync(probeScripts)
   .filter((name) => name.endsWith('.txt') && existsSync(join(probeScripts, name.replace(/\.txt$/, '.expected'))))
@@ -28,7 +31,7 @@ describe('the chart on the canvas', () => {
     server = await serveSite(site);
     browser = await launchBrowser();
     states = await typicalStates();
-    for (const ratio of ratios) {
+    for (const ratio of openRatios) {
       pages[ratio] = {};
       for (const program of programs) {
         pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
@@ -62,7 +65,7 @@ describe('the chart on the canvas', () => {
   }
 
   for (const ratio of ratios) {
-    describe(`at device pixel ratio ${ratio}`, () => {
+    describe(`at device pixel ratio ${ratio}`, { skip: ratioSkip(ratio) }, () => {
       test('the canvas holds the chart\'s size times the ratio and shows it at 1025 x 713', async () => {
         for (const program of programs) {
           const box = await pages[ratio][program].evaluate(() => {
@@ -88,7 +91,7 @@ describe('the chart on the canvas', () => {
   }
 
   // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
-  test('a change of device pixel ratio repaints the chart at the new ratio', async () => {
+  test('a change of device pixel ratio repaints the chart at the new ratio', { skip: cannot('deviceScaleFactor') }, async () => {
     const page = pages[1].secantlab;
     const state = states.find((s) => s.program === 'secantlab');
     await resize(page, { ...chartSize, deviceScaleFactor: 2 });
@@ -114,7 +117,7 @@ describe('the chart on the canvas', () => {
   // A frame puts on the canvas only what changed since the last one and draws again only the texts over
   // it: after any run of such frames the canvas, texts and all, is the one a frame painted anew shows
   // (as after a zoom, which resizes the window and changes the ratio, and gives the canvas a new size).
-  describe('a frame painted over the last one shows what a new frame shows, texts included', () => {
+  describe('a frame painted over the last one shows what a new frame shows, texts included', { skip: cannot('deviceScaleFactor') }, () => {
     async function expectAsPaintedAnew(page, ratio, name) {
       await painted(page);
       const over = await canvasPixels(page);
@@ -171,9 +174,9 @@ describe('the chart on the canvas', () => {
     });
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
-    for (const ratio of ratios) {
-      for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);
+  test('the pages said nothing wrong and asked no other origin', async () => {
+    for (const ratio of openRatios) {
+      for (const program of programs) assert.deepEqual(await problemsOf(pages[ratio][program]), [], `${program}.html at ${ratio}`);
     }
   });
 });

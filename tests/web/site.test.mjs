@@ -6,7 +6,7 @@ import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, probe } from './support/browser.mjs';
+import { launchBrowser, openLesson, probe, problemsOf } from './support/browser.mjs';
 import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
@@ -60,7 +60,7 @@ describe('the site as a school puts it up', () => {
           assert.equal(await page.title(), 'Form1');
           const { script, expected } = goldenScript(program);
           assert.equal(await probe(page, script), expected, program);
-          assert.deepEqual(page.problems, [], program);
+          assert.deepEqual(await problemsOf(page), [], program);
           await page.close();
         }
         const outside = server.requests.filter((path) => !path.startsWith(options.folder ?? '/'));
