@@ -49,6 +49,10 @@ export async function serveSite(root, { folder = '/', unknownTypes = [] } = {}) 
     origin,
     url: (path) => origin + folder + path,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Gone at once, as a server switched off: the connections the browser keeps open as well.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
