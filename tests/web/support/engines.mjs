@@ -12,6 +12,7 @@ const engines = {
     launch: launchFirefox,
     cannot: {
       accessibilityTree: 'puppeteer reads the accessibility tree through the DevTools protocol only, which Firefox does not speak',
+      touchScreen: 'over WebDriver BiDi Firefox sends touch events but shows the page no touch screen (maxTouchPoints 0)',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
     },
   },
@@ -19,6 +20,7 @@ const engines = {
     launch: launchWebKitGTK,
     cannot: {
       touch: 'WebKitWebDriver turns touch actions into mouse events',
+      touchScreen: 'WebKitWebDriver turns touch actions into mouse events',
       accessibilityTree: 'classic WebDriver offers no accessibility tree',
       deviceScaleFactor: 'WebKitWebDriver cannot set a window\'s device pixel ratio',
       language: 'WebKitWebDriver cannot set the languages the browser asks pages in',
