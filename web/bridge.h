@@ -1,6 +1,6 @@
 #pragma once
 // What the wasm side of a lesson page asks of the page's script (web/bridge.js forwards each call to
-// the controls in web/lesson.js). Strings go over as UTF-8; a string coming back is malloc'ed and
+// the page's handlers in web/lesson/page.js). Strings go over as UTF-8; a string coming back is malloc'ed and
 // becomes the caller's.
 #include <cstdint>
 

@@ -77,7 +77,7 @@ export async function openLesson(browser, server, program, { deviceScaleFactor =
   await setViewport(page, { ...chartSize, deviceScaleFactor, hasTouch });
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   if (!page.on) await watchFromInside(page, server.origin);
-  await page.evaluate(() => window.lessonReady);
+  await page.evaluate(() => window.lessonReady ?? Promise.reject(new Error(`no lesson at ${location.href}`)));
   await painted(page);
   return page;
 }

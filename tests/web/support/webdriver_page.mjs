@@ -53,8 +53,15 @@ export class WebDriverPage {
     return this.command('POST', '/actions', { actions: [{ type: 'pointer', id, parameters: { pointerType }, actions }] });
   }
 
-  async goto(url) {
+  // Returns once the document of the address has loaded: the driver may answer as soon as the
+  // document before it has gone (seen with a service worker answering the request).
+  async goto(url, { timeout = 30000 } = {}) {
     await this.command('POST', '/url', { url });
+    const until = Date.now() + timeout;
+    while (!(await this.evaluate((address) => location.href === address && document.readyState === 'complete', url))) {
+      if (Date.now() > until) throw new Error(`${url} did not load within ${timeout} ms`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }
 
   title() {

@@ -1,0 +1,31 @@
+// The merging of the frame's changed boxes into the few that go to the canvas, without a browser: the
+// module's boxes as web/lesson/chart_boxes.js gets them (four numbers a box) and the boxes it keeps
+// (web/lesson/package.json tells node that the page's .js files are modules).
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { mergedBoxes } from '../../web/lesson/chart_boxes.js';
+
+const cases = [
+  ['nothing changed', [], []],
+  ['empty boxes are left out', [5, 5, 5, 9, 0, 7, 64, 7], []],
+  ['an unfinished box at the end is left out', [0, 0, 10, 10, 20, 20, 30], [[0, 0, 10, 10]]],
+  ['boxes of a strip within the gap go as one', [0, 0, 10, 10, 2, 42, 12, 50], [[0, 0, 12, 50]]],
+  // Three boxes of one strip: the first two go as one only while the second starts within 32 rows of
+  // the first's end, and only then does the third join them.
+  ['a strip\'s boxes just within the gap', [0, 0, 64, 10, 1, 300, 64, 310, 2, 42, 64, 50], [[0, 0, 64, 310]]],
+  ['a strip\'s boxes just beyond the gap', [0, 0, 64, 10, 1, 300, 64, 310, 2, 43, 64, 50],
+   [[0, 0, 64, 10], [1, 43, 64, 310]]],
+  ['a strip\'s boxes are taken from the top', [0, 40, 10, 50, 0, 0, 10, 10], [[0, 0, 10, 50]]],
+  ['neighbouring strips whose union wastes nothing go as one', [0, 0, 64, 100, 64, 0, 128, 100], [[0, 0, 128, 100]]],
+  ['far apart in one strip, wide boxes stay two', [0, 0, 64, 10, 0, 400, 64, 410], [[0, 0, 64, 10], [0, 400, 64, 410]]],
+  ['far apart across strips, they stay two, from the left', [640, 0, 704, 300, 0, 400, 64, 700],
+   [[0, 400, 64, 700], [640, 0, 704, 300]]],
+  ['a union just within the waste joins', [0, 0, 64, 1, 0, 257, 64, 258], [[0, 0, 64, 258]]],
+  ['a union just beyond the waste does not', [0, 0, 64, 1, 0, 258, 64, 259], [[0, 0, 64, 1], [0, 258, 64, 259]]],
+];
+
+for (const [what, changed, expected] of cases) {
+  test(`changed boxes: ${what}`, () => {
+    assert.deepEqual(mergedBoxes(Int32Array.from(changed)), expected);
+  });
+}

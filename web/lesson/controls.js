@@ -1,0 +1,106 @@
+// The window's controls from the form's description: the bars (scroll_bar.js), buttons, the edit box,
+// pictures and labels, laid over the chart in tab order. What the user does with them goes to the
+// form through actions ({requestPosition(part, position), click(part)}); the form sets what they show.
+import { inNextFrame } from './frames.js';
+import { partElement } from './part_element.js';
+import { buildScrollBar, showBarPosition } from './scroll_bar.js';
+
+// What the desktop's edit box accepts of a text.
+const EDIT_MAX_LENGTH = 32767;
+
+function buildButton(part, index, actions) {
+  const element = partElement('button', 'button', part);
+  element.type = 'button';
+  element.textContent = part.caption;
+  if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
+  // A click by pointer, by Space or by Enter: the browser turns each into one click.
+  element.addEventListener('click', () => actions.click(index));
+  return {kind: 'button', index, element};
+}
+
+function buildEdit(part, index) {
+  const element = partElement('input', 'edit', part);
+  element.type = 'text';
+  element.maxLength = EDIT_MAX_LENGTH;
+  element.spellcheck = false;
+  element.autocomplete = 'off';
+  element.style.font = part.font;
+  element.setAttribute('aria-label', part.accessibleName);
+  return {kind: 'edit', index, element};
+}
+
+function buildImage(part, index) {
+  const element = partElement('img', 'image', part);
+  element.src = part.picture;
+  const dot = part.picture.lastIndexOf('.');
+  const sharper = part.picture.slice(0, dot) + '@2x' + part.picture.slice(dot);
+  element.srcset = part.picture + ' 1x, ' + sharper + ' 2x';
+  element.alt = part.accessibleName;
+  element.draggable = false;
+  element.hidden = !part.visible;
+  return {kind: 'image', index, element};
+}
+
+function buildLabel(part, index) {
+  const element = partElement('div', 'label', part);
+  element.textContent = part.caption;
+  element.style.font = part.font;
+  element.style.lineHeight = part.height + 'px';
+  element.style.backgroundColor = part.color;
+  return {kind: 'label', index, element};
+}
+
+const builders = {scrollbar: buildScrollBar, button: buildButton, edit: buildEdit, image: buildImage, label: buildLabel};
+
+// What takes no focus first: the label and the pictures lie on the chart's surface, under the
+// controls, as on the desktop (the slope box covers the end of its caption). Then the tab stops by
+// their number, so that the document order is the tab order.
+function appendInTabOrder(plane, descriptions, parts) {
+  const order = descriptions.map((part, index) => index);
+  const rank = (index) => descriptions[index].tabOrder;
+  order.sort((l, r) => rank(l) - rank(r) || l - r);
+  for (const index of order) plane.appendChild(parts[index].element);
+}
+
+// Builds the parts of form (the description) into plane, after what plane holds already.
+export function createControls(plane, form, actions) {
+  const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions));
+  appendInTabOrder(plane, form.parts, parts);
+  // Edit boxes whose new text must show from its start once the page is laid out anyway.
+  const scrollsToStart = new Set();
+
+  function scrollEditsToStart() {
+    for (const edit of scrollsToStart) {
+      edit.scrollLeft = 0;
+      if (document.activeElement === edit) edit.setSelectionRange(0, 0);
+    }
+    scrollsToStart.clear();
+  }
+
+  return {
+    scrollEditsToStart,
+    setBarPosition(index, position) {
+      const bar = parts[index];
+      bar.position = position;
+      showBarPosition(bar);
+    },
+    setEditText(index, text) {
+      const edit = parts[index].element;
+      edit.value = text;
+      // A number longer than the box shows its leading digits and sign, not its tail. Scrolling the
+      // box needs the page laid out: done at once it would lay it out in every handler, a second time
+      // in the same frame, so it waits for the frame (or the chart's paint, which comes first).
+      if (scrollsToStart.size === 0) inNextFrame(scrollEditsToStart);
+      scrollsToStart.add(edit);
+    },
+    typeEditText(index, text) {
+      parts[index].element.value = text.slice(0, EDIT_MAX_LENGTH);
+    },
+    editText(index) {
+      return parts[index].element.value;
+    },
+    setImageVisible(index, visible) {
+      parts[index].element.hidden = !visible;
+    },
+  };
+}
