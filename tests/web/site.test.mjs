@@ -6,7 +6,7 @@ import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, probe, problemsOf } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, probe, problemsOf } from './support/browser.mjs';
 import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
@@ -65,6 +65,26 @@ describe('the site as a school puts it up', () => {
         }));
         assert.match(shown.error ?? 'nothing within 10 s', reason);
         assert.ok(shown.banner && shown.text.includes(shown.error), `"${shown.error}" is not shown on the page`);
+      } finally {
+        await page.close();
+        await server.close();
+      }
+    });
+  }
+
+  // A phone lays the index out at its own width, as it would a page without a viewport at 980 pixels,
+  // shrunk to 0.4; a lesson, the window of 1025 pixels, fills the phone's width.
+  for (const [file, width, scale] of [['', 390, 1], ['tangentlab.html', 1025, 390 / 1025]]) {
+    test(`on a phone in portrait, ${file || 'the index'} is ${width} pixels wide at scale ${scale.toFixed(2)}`,
+         { skip: cannot('mobileViewport') }, async () => {
+      const server = await serveSite(site);
+      const page = await browser.newPage();
+      try {
+        await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await page.goto(server.url(file), { waitUntil: 'load' });
+        const shown = await page.evaluate(() => ({ width: innerWidth, scale: visualViewport.scale }));
+        assert.equal(shown.width, width);
+        assert.ok(Math.abs(shown.scale - scale) < 0.01, `scale ${shown.scale}`);
       } finally {
         await page.close();
         await server.close();

@@ -14,6 +14,7 @@ const engines = {
       accessibilityTree: 'puppeteer reads the accessibility tree through the DevTools protocol only, which Firefox does not speak',
       touchScreen: 'over WebDriver BiDi Firefox sends touch events but shows the page no touch screen (maxTouchPoints 0)',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
+      mobileViewport: 'a phone\'s viewport (isMobile) is emulated through the DevTools protocol only',
     },
   },
   webkitgtk: {
@@ -26,6 +27,7 @@ const engines = {
       language: 'WebKitWebDriver cannot set the languages the browser asks pages in',
       consoleDuringLoad: 'classic WebDriver gives no console log: the page\'s console is watched from its load on',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
+      mobileViewport: 'a phone\'s viewport (isMobile) is emulated through the DevTools protocol only',
     },
   },
 };
