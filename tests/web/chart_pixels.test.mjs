@@ -14,9 +14,6 @@ import { serveSite } from './support/site_server.mjs';
 import { typicalStates } from './support/typical_states.mjs';
 
 const ratios = [1, 2];
-// An engine whose driver sets no ratio is held to the chart at 1 only, and the tests at 2 say why not.
-const ratioSkip = (ratio) => ratio !== 1 && cannot('deviceScaleFactor');
-const openRatios = ratios.filter((ratio) => !ratioSkip(ratio));
 const textMargin = 2;  // CSS pixels round each text the browser drew: its glyphs' antialiased edges
 const golden = readdirSync(probeScripts)
   .filter((name) => name.endsWith('.txt') && existsSync(join(probeScripts, name.replace(/\.txt$/, '.expected'))))
@@ -24,6 +21,7 @@ const golden = readdirSync(probeScripts)
 
 describe('the chart on the canvas', () => {
   let server, browser, states, scratch;
+  const browsers = {};  // by ratio: an engine that cannot change a page's ratio has a browser for each
   const pages = {};  // by ratio, then program
   before(async () => {
     requireBuilt();
@@ -31,14 +29,16 @@ describe('the chart on the canvas', () => {
     server = await serveSite(site);
     browser = await launchBrowser();
     states = await typicalStates();
-    for (const ratio of openRatios) {
+    for (const ratio of ratios) {
+      browsers[ratio] = ratio === 1 || !cannot('ratioChange') ? browser : await launchBrowser({ deviceScaleFactor: ratio });
       pages[ratio] = {};
       for (const program of programs) {
-        pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
+        pages[ratio][program] = await openLesson(browsers[ratio], server, program, { deviceScaleFactor: ratio });
       }
     }
   });
   after(async () => {
+    for (const other of Object.values(browsers)) if (other !== browser) await other.close();
     await browser?.close();
     await server?.close();
     if (scratch) await rm(scratch, { recursive: true, force: true });
@@ -65,7 +65,7 @@ describe('the chart on the canvas', () => {
   }
 
   for (const ratio of ratios) {
-    describe(`at device pixel ratio ${ratio}`, { skip: ratioSkip(ratio) }, () => {
+    describe(`at device pixel ratio ${ratio}`, () => {
       test('the canvas holds the chart\'s size times the ratio and shows it at 1025 x 713', async () => {
         for (const program of programs) {
           const box = await pages[ratio][program].evaluate(() => {
@@ -91,7 +91,7 @@ describe('the chart on the canvas', () => {
   }
 
   // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
-  test('a change of device pixel ratio repaints the chart at the new ratio', { skip: cannot('deviceScaleFactor') }, async () => {
+  test('a change of device pixel ratio repaints the chart at the new ratio', { skip: cannot('ratioChange') }, async () => {
     const page = pages[1].secantlab;
     const state = states.find((s) => s.program === 'secantlab');
     await resize(page, { ...chartSize, deviceScaleFactor: 2 });
@@ -117,7 +117,7 @@ describe('the chart on the canvas', () => {
   // A frame puts on the canvas only what changed since the last one and draws again only the texts over
   // it: after any run of such frames the canvas, texts and all, is the one a frame painted anew shows
   // (as after a zoom, which resizes the window and changes the ratio, and gives the canvas a new size).
-  describe('a frame painted over the last one shows what a new frame shows, texts included', { skip: cannot('deviceScaleFactor') }, () => {
+  describe('a frame painted over the last one shows what a new frame shows, texts included', { skip: cannot('ratioChange') }, () => {
     async function expectAsPaintedAnew(page, ratio, name) {
       await painted(page);
       const over = await canvasPixels(page);
@@ -175,7 +175,7 @@ describe('the chart on the canvas', () => {
   });
 
   test('the pages said nothing wrong and asked no other origin', async () => {
-    for (const ratio of openRatios) {
+    for (const ratio of ratios) {
       for (const program of programs) assert.deepEqual(await problemsOf(pages[ratio][program]), [], `${program}.html at ${ratio}`);
     }
   });

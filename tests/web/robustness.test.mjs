@@ -75,7 +75,7 @@ describe('robustness', () => {
       const page = pages[program];
       const before = await expectWorking(program, 'before the squeeze');
       await resize(page, { width: 1, height: 1 });
-      await t.test(`${program} at device pixel ratio 3 while squeezed`, { skip: cannot('deviceScaleFactor') },
+      await t.test(`${program} at device pixel ratio 3 while squeezed`, { skip: cannot('ratioChange') },
                    () => resize(page, { width: 1, height: 1, deviceScaleFactor: 3 }));
       await resize(page, chartSize);
       assert.ok((await chartNow(page)).equals(before), `${program}: the chart changed`);

@@ -1,7 +1,7 @@
 // The browser a test file runs in (see engines.mjs), and a lesson page opened in it with everything it
 // does that a user would call a fault written down: a request to another origin, a failed request, an
 // error on the console, an exception.
-import { cannot, engineName, launchEngine } from './engines.mjs';
+import { engineName, launchEngine } from './engines.mjs';
 
 export { chromiumPath } from './chromium.mjs';
 export { cannot, engineName } from './engines.mjs';
@@ -66,7 +66,7 @@ export function problemsOf(page) {
 }
 
 // Opens <program>.html of a served site and waits for window.lessonReady.
-export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+export async function openLesson(browser, server, program, { deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false } = {}) {
   const page = await browser.newPage();
   if (page.on) watchEvents(page, server.origin);
   // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
@@ -74,7 +74,7 @@ export async function openLesson(browser, server, program, { deviceScaleFactor =
     await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
   }
   page.hasTouch = hasTouch;
-  await setViewport(page, { ...chartSize, deviceScaleFactor, hasTouch });
+  await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   if (!page.on) await watchFromInside(page, server.origin);
   await page.evaluate(() => window.lessonReady ?? Promise.reject(new Error(`no lesson at ${location.href}`)));
@@ -82,15 +82,10 @@ export async function openLesson(browser, server, program, { deviceScaleFactor =
   return page;
 }
 
-async function setViewport(page, viewport) {
-  if (viewport.deviceScaleFactor !== 1 && cannot('deviceScaleFactor')) throw new Error(cannot('deviceScaleFactor'));
-  await page.setViewport(viewport);
-}
-
 // A new size or device pixel ratio of the browser's window. (Puppeteer reloads the page when the
 // viewport's touch setting changes: it is kept as the page was opened.)
 export async function resize(page, { width, height, deviceScaleFactor = 1 }) {
-  await setViewport(page, { width, height, deviceScaleFactor, hasTouch: page.hasTouch });
+  await page.setViewport({ width, height, deviceScaleFactor, hasTouch: page.hasTouch });
   await painted(page);
 }
 

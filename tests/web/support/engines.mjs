@@ -23,7 +23,7 @@ const engines = {
       touch: 'WebKitWebDriver turns touch actions into mouse events',
       touchScreen: 'WebKitWebDriver turns touch actions into mouse events',
       accessibilityTree: 'classic WebDriver offers no accessibility tree',
-      deviceScaleFactor: 'WebKitWebDriver cannot set a window\'s device pixel ratio',
+      ratioChange: 'WebKitWebDriver cannot change a window\'s device pixel ratio: a browser has the ratio it was started with',
       language: 'WebKitWebDriver cannot set the languages the browser asks pages in',
       consoleDuringLoad: 'classic WebDriver gives no console log: the page\'s console is watched from its load on',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
@@ -41,7 +41,8 @@ export function cannot(ability) {
   return engine.cannot[ability] ?? false;
 }
 
-// options: language ('de-DE'), gpu ('swiftshader', Chromium's only); one browser for each test file.
+// options: language ('de-DE'); deviceScaleFactor, the ratio of every page, for an engine that cannot
+// change it page by page; gpu ('swiftshader', Chromium's only). One browser for each test file.
 export function launchEngine(options = {}) {
   if (options.language && cannot('language')) throw new Error(cannot('language'));
   return engine.launch(options);

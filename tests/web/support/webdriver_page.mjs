@@ -16,9 +16,11 @@ Promise.resolve().then(() => (${source})(...args)).then(
 }
 
 export class WebDriverPage {
-  constructor(session, window) {
+  // ratio: the device pixel ratio the browser shows every page at.
+  constructor(session, window, ratio) {
     this.session = session;
     this.window = window;
+    this.ratio = ratio;
     this.keyboard = {
       down: (key) => this.keys([{ type: 'keyDown', value: webDriverKey(key) }]),
       up: (key) => this.keys([{ type: 'keyUp', value: webDriverKey(key) }]),
@@ -106,7 +108,8 @@ export class WebDriverPage {
   }
 
   // The window sized so that its page, not the window with its tool bar, has the size asked for.
-  async setViewport({ width, height }) {
+  async setViewport({ width, height, deviceScaleFactor = this.ratio }) {
+    if (deviceScaleFactor !== this.ratio) throw new Error(`this browser shows every page at device pixel ratio ${this.ratio}`);
     let outer = { width, height };
     for (let attempt = 0; attempt < 3; ++attempt) {
       await this.command('POST', '/window/rect', outer);

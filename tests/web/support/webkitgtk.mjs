@@ -38,11 +38,13 @@ async function driverReady(endpoint, driver) {
   throw new Error('WebKitWebDriver did not answer within 10 s');
 }
 
-export async function launchWebKitGTK() {
+// deviceScaleFactor: the device pixel ratio of every page, a whole number (GTK's scale).
+export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
+  if (!Number.isInteger(deviceScaleFactor) || deviceScaleFactor < 1) throw new Error(`GTK scales by whole numbers, not ${deviceScaleFactor}`);
   const xvfb = await startXvfb();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: xvfb.display }, stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor) }, stdio: ['ignore', 'ignore', 'inherit'],
   });
   const endpoint = `http://127.0.0.1:${port}`;
   const stop = async () => {
@@ -66,10 +68,11 @@ export async function launchWebKitGTK() {
   const home = session.window;
   return {
     engine: 'webkitgtk',
+    deviceScaleFactor,
     async newPage() {
       // The driver opens a window from the one its commands go to: the first, which no test closes.
       const { handle } = await session.command(home, 'POST', '/window/new', { type: 'window' });
-      return new WebDriverPage(session, handle);
+      return new WebDriverPage(session, handle, deviceScaleFactor);
     },
     async close() {
       await session.end();
