@@ -47,7 +47,11 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
     env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor) }, stdio: ['ignore', 'ignore', 'inherit'],
   });
   const endpoint = `http://127.0.0.1:${port}`;
+  // A test that dies leaves no driver behind, nor the browser, which goes with the driver's session.
+  const orphaned = () => driver.kill();
+  process.once('exit', orphaned);
   const stop = async () => {
+    process.off('exit', orphaned);
     if (driver.exitCode === null) {
       await new Promise((resolve) => { driver.once('exit', resolve); driver.kill(); });
     }

@@ -7,6 +7,9 @@ export async function startXvfb({ width = 1600, height = 1200 } = {}) {
                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let stderr = '';
   server.stderr.on('data', (chunk) => { stderr += chunk; });
+  // A test that dies leaves no X server behind.
+  const orphaned = () => server.kill();
+  process.once('exit', orphaned);
   const number = await new Promise((resolve, reject) => {
     let written = '';
     server.stdio[3].on('data', (chunk) => {
@@ -19,6 +22,7 @@ export async function startXvfb({ width = 1600, height = 1200 } = {}) {
   return {
     display: `:${number}`,
     stop: () => new Promise((resolve) => {
+      process.off('exit', orphaned);
       if (server.exitCode !== null) return resolve();
       server.once('exit', resolve);
       server.kill();
