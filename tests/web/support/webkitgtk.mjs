@@ -43,8 +43,12 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
   if (!Number.isInteger(deviceScaleFactor) || deviceScaleFactor < 1) throw new Error(`GTK scales by whole numbers, not ${deviceScaleFactor}`);
   const xvfb = await startXvfb();
   const port = await freePort();
+  // Painted without a graphics processor, as the other engines are: on an X server with no GPU,
+  // WebKit's Skia otherwise compiles its shaders for Mesa's software GL, and its web process has been
+  // seen to abort there ("Unable to load module sksl_shared").
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor) }, stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+    stdio: ['ignore', 'ignore', 'inherit'],
   });
   const endpoint = `http://127.0.0.1:${port}`;
   // A test that dies leaves no driver behind, nor the browser, which goes with the driver's session.
