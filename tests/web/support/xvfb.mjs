@@ -2,6 +2,11 @@
 // writes its number to the descriptor it is given, so that no two tests on one machine collide.
 import { spawn } from 'node:child_process';
 
+// A test stopped by a signal ends through 'exit', whose handlers stop what it started.
+for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP']) {
+  process.once(signal, () => process.exit(128 + { SIGHUP: 1, SIGINT: 2, SIGTERM: 15 }[signal]));
+}
+
 export async function startXvfb({ width = 1600, height = 1200 } = {}) {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp', '-noreset'],
                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
