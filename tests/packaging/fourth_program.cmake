@@ -100,7 +100,7 @@ endforeach()
 # The tests that walk every lesson: each case of the new lesson is among them by name, and all pass.
 set(walking "^(Lessons/|Programs/Soak\\..*/${name} |Screenshots\\.|Environment\\.|probe\\.|desktop_entry_|metainfo_)")
 if(WEB_TESTS)
-  string(APPEND walking "|^web\\.(prerequisites|layout|probe|site|chart_pixels|robustness)$")
+  string(APPEND walking "|^web\\.(prerequisites|(layout|probe|site|chart_pixels|robustness)\\.chromium)$")
 endif()
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${build} -N -R "${walking}" OUTPUT_VARIABLE listed)
 foreach(test Lessons/EveryLesson.TabVisitsEveryControlInTheGivenOrderAndWrapsRound/${name}
