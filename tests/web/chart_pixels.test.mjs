@@ -44,6 +44,10 @@ describe('the chart on the canvas', () => {
   // Drives the page to the state of the script and compares its canvas with the desktop's picture.
   async function expectDesktopChart(name, program, script, ratio, desktop, page = pages[ratio][program]) {
     await probe(page, script);
+    await expectCanvasAsDesktop(name, ratio, desktop, page);
+  }
+
+  async function expectCanvasAsDesktop(name, ratio, desktop, page) {
     await painted(page);
     const canvas = await canvasPixels(page);
     const texts = await chartTexts(page);
@@ -96,6 +100,38 @@ describe('the chart on the canvas', () => {
       await expectDesktopChart('secantlab-ratio-change', 'secantlab', state.script, 2, () => state.desktop(2), page);
     } finally {
       await resize(page, chartSize);
+    }
+  });
+
+  // A window moved to a screen of another density changes the ratio with no change of size: the page
+  // hears of it from its query for the present resolution, and paints the chart again for it with no
+  // other event (the emulated screen of the tests does not send the query's change, so the test sends
+  // it as the browser would).
+  test('a change of the resolution the page queried repaints the chart at the new ratio', async () => {
+    const page = await openLesson(browser, server, 'secantlab', { beforeScripts: () => {
+      const queried = window.lessonTestResolutionQueries = [];
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => {
+        const list = matchMedia(query);
+        if (/resolution/.test(query)) queried.push(list);
+        return list;
+      };
+    } });
+    try {
+      const state = states.find((s) => s.program === 'secantlab');
+      await probe(page, state.script);
+      await painted(page);
+      await page.setViewport({ ...chartSize, deviceScaleFactor: 2 });
+      const heard = await page.evaluate(() => {
+        const lists = window.lessonTestResolutionQueries.filter((list) => !list.matches);
+        for (const list of lists) list.dispatchEvent(new Event('change'));
+        return lists.length;
+      });
+      assert.ok(heard >= 1, 'the page queried no resolution that the new ratio changed');
+      await expectCanvasAsDesktop('secantlab-resolution-change', 2, () => state.desktop(2), page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await page.close();
     }
   });
 

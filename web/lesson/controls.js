@@ -18,7 +18,7 @@ function buildButton(part, index, actions) {
   return {kind: 'button', index, element};
 }
 
-function buildEdit(part, index) {
+function buildEdit(part, index, actions) {
   const element = partElement('input', 'edit', part);
   element.type = 'text';
   element.maxLength = EDIT_MAX_LENGTH;
@@ -26,6 +26,8 @@ function buildEdit(part, index) {
   element.autocomplete = 'off';
   element.style.font = part.font;
   element.setAttribute('aria-label', part.accessibleName);
+  // What the user types is the box's text, which the form reads where it runs.
+  element.addEventListener('input', () => actions.editInput(index, element.value));
   return {kind: 'edit', index, element};
 }
 
@@ -86,6 +88,8 @@ export function createControls(plane, form, actions) {
     },
     setEditText(index, text) {
       const edit = parts[index].element;
+      // The same text again costs nothing: no value set, no scroll, no repaint.
+      if (edit.value === text) return;
       edit.value = text;
       // A number longer than the box shows its leading digits and sign, not its tail. Scrolling the
       // box needs the page laid out: done at once it would lay it out in every handler, a second time

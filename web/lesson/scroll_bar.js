@@ -29,10 +29,18 @@ function positionAt(bar, offset) {
   return bar.min + Math.floor((2 * offset * range + span) / (2 * span));
 }
 
-// requestPosition(index, position) asks the form to move the bar.
+// requestPosition(index, position) asks the form to move the bar. The thumb goes there at once, held
+// within the bar's range as the form holds it, so that the next key steps on from it while the form
+// (perhaps in a worker) is still busy with this one; the form's answer shows the same position.
 export function buildScrollBar(part, index, {requestPosition}) {
   const bar = barElements(part, index);
-  bar.request = (position) => requestPosition(index, position);
+  bar.request = (position) => {
+    const held = Math.min(bar.max, Math.max(bar.min, position));
+    if (held === bar.position) return;
+    bar.position = held;
+    showBarPosition(bar);
+    requestPosition(index, held);
+  };
   showBarPosition(bar);
   listenToKeys(bar);
   listenToPointer(bar);

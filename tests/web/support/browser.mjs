@@ -61,9 +61,12 @@ export async function launchBrowser({ language, gpu } = {}) {
 
 // Opens <program>.html of a served site and waits for window.lessonReady. page.problems collects the
 // faults above.
-export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+// beforeScripts: a function run in the page before any of its own scripts (its argument: beforeArgument).
+export async function openLesson(browser, server, program,
+                                 { deviceScaleFactor = 1, hasTouch = false, beforeScripts, beforeArgument } = {}) {
   const { origin } = server;
   const page = await browser.newPage();
+  if (beforeScripts) await page.evaluateOnNewDocument(beforeScripts, beforeArgument);
   page.problems = [];
   page.on('request', (request) => {
     const url = new URL(request.url());
@@ -98,11 +101,14 @@ export async function resize(page, { width, height, deviceScaleFactor = 1 }) {
   await painted(page);
 }
 
-// Resolves once the page has had two animation frames: whatever a change asked to repaint is painted.
-// Only the tab in front gets animation frames, so the page comes to the front first.
+// Resolves once the page has had two animation frames and the lesson (in its worker, perhaps) has run
+// and painted all it was asked for: whatever a change asked to repaint is painted. Only the tab in
+// front gets animation frames, so the page comes to the front first.
 export async function painted(page) {
   await page.bringToFront();
-  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))
+    .then(() => window.lessonSettled?.())
+    .then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
 }
 
 export async function probe(page, script) {

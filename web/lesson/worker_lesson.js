@@ -1,0 +1,124 @@
+// The lesson in its worker: the wasm module (form, handlers, graph, rasteriser) and the chart's
+// canvas, which the page handed over. The page sends the user's actions; what the form sets on the
+// controls goes back to it. The worker keeps the slope box's text as the form and the user last set
+// it, for the form to read without asking the page.
+import { ChartCanvas } from './chart_canvas.js';
+import { textMeasure } from './chart_texts.js';
+import { createLessonRunner } from './lesson_runner.js';
+import * as wasm from './wasm_bridge.js';
+
+// What the desktop's edit box accepts of a text.
+const EDIT_MAX_LENGTH = 32767;
+
+let hidden = false;
+
+// A hidden page may get no animation frames; what waits for one is done all the same.
+function inNextFrame(callback) {
+  if (hidden || typeof self.requestAnimationFrame !== 'function') setTimeout(callback, hidden ? 0 : 16);
+  else self.requestAnimationFrame(callback);
+}
+
+const post = (message, transfer = []) => self.postMessage(message, transfer);
+const showError = (message) => post({type: 'error', message: String(message)});
+
+// The page's font for the chart's texts, which a worker does not see in the page's style sheet.
+function loadFont(fontUrl) {
+  if (typeof FontFace !== 'function' || !self.fonts) return Promise.resolve();
+  const face = new FontFace('Lesson Sans', `local("Liberation Sans"), local("LiberationSans"), url("${fontUrl}")`);
+  self.fonts.add(face);
+  return face.load();
+}
+
+// init: {script, font, separator, ratio, hidden, canvas}; context: the canvas's 2d context;
+// importScript: the worker's importScripts.
+export function start(init, context, importScript) {
+  hidden = init.hidden;
+  const runner = createLessonRunner({nextFrame: inNextFrame});
+  runner.setRatio(init.ratio);
+  const chart = new ChartCanvas(init.canvas, 1025, () => new OffscreenCanvas(1, 1), {context});
+  runner.useChart(chart);
+  init.canvas.addEventListener('contextrestored', () => {
+    chart.lost();
+    runner.repaint();
+  });
+  const edits = new Map();  // part: text
+  let firstFrame = true;
+
+  wasm.connect({
+    build: (form) => post({type: 'build', form}),
+    setBarPosition(part, position) {
+      // The page moved the thumb there itself when it asked for the position.
+      const asked = runner.running();
+      if (asked && asked.part === part && asked.position === position) return;
+      post({type: 'bar', part, position});
+    },
+    setEditText(part, text) {
+      if (edits.get(part) === text) return;
+      edits.set(part, text);
+      post({type: 'edit', part, text});
+    },
+    typeEditText(part, text) {
+      edits.set(part, text.slice(0, EDIT_MAX_LENGTH));
+      post({type: 'typeEdit', part, text: edits.get(part)});
+    },
+    editText: (part) => edits.get(part) ?? '',
+    setImageVisible: (part, visible) => post({type: 'image', part, visible}),
+    textWidth: textMeasure(new OffscreenCanvas(1, 1)),
+    requestPaint: runner.requestPaint,
+    showChart(...frame) {
+      chart.show(...frame);
+      if (firstFrame) {
+        firstFrame = false;
+        runner.settled().then(() => post({type: 'shown'}));
+      }
+    },
+    showError,
+    started() {
+      wasm.markStarted();
+      wasm.setDecimalSeparator(init.separator);
+      runner.requestPaint();
+    },
+  }, {showError, fontsReady: () => loadFont(init.font)});
+  globalThis.Module.locateFile = (path) => new URL(path, init.script).href;
+
+  const answers = {
+    probe: ({script}) => {
+      const answer = runner.probe(script);
+      return runner.settled().then(() => answer);
+    },
+    settled: () => runner.settled(),
+    pixels: () => runner.settled().then(() => {
+      const image = chart.pixels();
+      return {value: {width: image.width, height: image.height, data: image.data}, transfer: [image.data.buffer]};
+    }),
+    texts: () => Promise.resolve(chart.texts()),
+    counts: () => Promise.resolve({...runner.counts, memory: wasm.memoryBytes(), inWorker: true}),
+  };
+  const actions = {
+    request: ({part, position}) => runner.requestPosition(part, position),
+    click: ({part}) => runner.click(part),
+    editInput: ({part, text}) => edits.set(part, text),
+    ratio: ({ratio}) => runner.setRatio(ratio),
+    separator: ({separator}) => runner.later(() => wasm.setDecimalSeparator(separator)),
+    hidden: (message) => {
+      hidden = message.hidden;
+    },
+  };
+  self.addEventListener('message', (event) => {
+    const message = event.data;
+    if (actions[message.type]) {
+      actions[message.type](message);
+    } else if (answers[message.type]) {
+      answers[message.type](message).then((answer) => {
+        const {value, transfer} = answer && answer.transfer ? answer : {value: answer, transfer: []};
+        post({type: 'answer', id: message.id, value}, transfer);
+      }, (error) => post({type: 'answer', id: message.id, error: String(error && error.message ? error.message : error)}));
+    }
+  });
+
+  try {
+    importScript(init.script);
+  } catch (error) {
+    showError('The lesson could not load its program from the server: ' + (error && error.message ? error.message : error));
+  }
+}
