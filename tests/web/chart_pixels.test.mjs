@@ -135,6 +135,32 @@ describe('the chart on the canvas', () => {
     }
   });
 
+  // A phone shows the page at its width, well below its density: the chart is painted at the device
+  // pixels it covers there, not at the density (3075 x 2139 pixels where 1170 x 814 show).
+  for (const [name, viewport] of [['a phone in portrait', { width: 390, height: 844, deviceScaleFactor: 3 }],
+                                  ['a phone in landscape', { width: 844, height: 390, deviceScaleFactor: 3 }],
+                                  ['a tablet', { width: 820, height: 1180, deviceScaleFactor: 2 }]]) {
+    test(`on ${name}, the canvas holds the device pixels it covers`, async () => {
+      const page = await browser.newPage();
+      try {
+        await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
+        await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+        await page.evaluate(() => window.lessonReady);
+        await painted(page);
+        const { covered, backing } = await page.evaluate(async () => {
+          const { width, height } = await window.lessonChartPixels();
+          const box = document.getElementById('Chart1').getBoundingClientRect();
+          const scale = devicePixelRatio * visualViewport.scale;
+          return { covered: [Math.round(box.width * scale), Math.round(box.height * scale)], backing: [width, height] };
+        });
+        assert.ok(covered[0] < 1025 * viewport.deviceScaleFactor, `the page is shown at its density: ${covered}`);
+        for (const i of [0, 1]) assert.ok(Math.abs(backing[i] - covered[i]) <= 1, `${backing} against ${covered}`);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
   describe('after each golden script', () => {
     for (const name of golden) {
       test(name, async () => {
