@@ -5,7 +5,6 @@
 
 #include "raster/chart_raster.h"
 #include "web/bridge.h"
-#include "web/json_writer.h"
 
 namespace web {
 namespace {
@@ -58,37 +57,39 @@ class PageTexts final : public raster::TextSink {
   }
 
   // The texts with their covers, once the frame is painted: covers holds each cover's pixels, a pixel
-  // the frame left alone being transparent. The title first, as it is due before every series.
-  std::string Finish(std::vector<raster::Pixel>& covers) {
+  // the frame left alone being transparent, and strings each text's own. The title first, as it is
+  // due before every series.
+  void Finish(std::vector<raster::Pixel>& covers, std::vector<std::string>& strings, std::vector<ShownText>& texts) {
     covers.clear();
-    JsonWriter json;
-    json.BeginArray();
-    if (title_) Write(*title_, json, covers);
-    for (const DueText& placed : marks_) Write(placed, json, covers);
-    json.EndArray();
-    return json.Text();
+    strings.clear();
+    texts.clear();
+    if (title_) strings.emplace_back(chart_.title);
+    for (const DueText& placed : marks_) strings.emplace_back(placed.text.text);
+    std::size_t next = 0;  // strings are all in place: their buffers no longer move
+    if (title_) texts.push_back(Shown(*title_, strings[next++], covers));
+    for (const DueText& placed : marks_) texts.push_back(Shown(placed, strings[next++], covers));
   }
 
  private:
-  void Write(const DueText& placed, JsonWriter& json, std::vector<raster::Pixel>& covers) const {
+  ShownText Shown(const DueText& placed, const std::string& text, std::vector<raster::Pixel>& covers) const {
     const bool title = placed.text.role == raster::TextRole::Title;
     const TextFont& font = title ? fonts_.title : fonts_.mark;
     const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
-    json.BeginObject();
-    json.Key("text").String(title ? chart_.title : placed.text.text);
-    json.Key("x").Number(placed.text.left + placed.text.width / 2.0);
-    json.Key("y").Number(lineTop + font.ascent);
-    json.Key("font").String(font.css);
-    json.Key("color").String(title ? "#ffffff" : "#000000");
+    ShownText shown;
+    shown.x = placed.text.left + placed.text.width / 2.0;
+    shown.y = lineTop + font.ascent;
+    shown.text = text.c_str();
+    shown.font = font.css.c_str();
+    shown.color = title ? 0xffffffu : 0x000000u;
     const std::size_t offset = covers.size();
     if (AddCover(placed, covers)) {
-      json.Key("cover").BeginObject();
-      json.Key("offset").Integer(static_cast<long long>(offset));
-      json.Key("left").Integer(placed.box.left).Key("top").Integer(placed.box.top);
-      json.Key("width").Integer(placed.box.Width()).Key("height").Integer(placed.box.Height());
-      json.EndObject();
+      shown.coverOffset = static_cast<std::int32_t>(offset);
+      shown.coverLeft = placed.box.left;
+      shown.coverTop = placed.box.top;
+      shown.coverWidth = placed.box.Width();
+      shown.coverHeight = placed.box.Height();
     }
-    json.EndObject();
+    return shown;
   }
 
   // False, adding nothing, when the frame left the whole box alone.
@@ -156,7 +157,8 @@ ChartFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartF
   const raster::ChartPicture content{{kChartWidth, kChartHeight}, fonts.metrics, kinds, series};
   PageTexts texts(chart, fonts, buffer, device, title_);
   picture.changed = frame_.Paint(buffer, device, content, texts);
-  picture.textsJson = texts.Finish(covers_);
+  texts.Finish(covers_, strings_, texts_);
+  picture.texts = texts_;
   return picture;
 }
 
