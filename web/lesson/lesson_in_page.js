@@ -5,11 +5,12 @@ import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { inNextFrame } from './frames.js';
 import { createLessonRunner } from './lesson_runner.js';
+import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
 
 // page: the window (page.js); script: the address of the lesson's module script; separator: the
 // decimal separator the user's language writes.
-export function startInPage(page, {script, separator, ratio}) {
+export function startInPage(page, {program, script, separator, ratio}) {
   const runner = createLessonRunner({nextFrame: inNextFrame, beforePaint: page.beforePaint});
   runner.setRatio(ratio);
   const canvas = page.canvas();
@@ -26,9 +27,13 @@ export function startInPage(page, {script, separator, ratio}) {
   const textWidth = textMeasure(document.createElement('canvas'));
   if (document.fonts) document.fonts.addEventListener('loadingdone', () => chart.forgetInk());
   let firstFrame = true;
+  let form = null;
 
   wasm.connect({
-    build: page.build,
+    build(description) {
+      form = description;
+      page.build(form);
+    },
     setBarPosition: page.setBarPosition,
     setEditText: page.setEditText,
     typeEditText: page.typeEditText,
@@ -47,7 +52,8 @@ export function startInPage(page, {script, separator, ratio}) {
     started() {
       wasm.markStarted();
       wasm.setDecimalSeparator(separator);
-      runner.requestPaint();
+      const {moves, reset} = warmUpScripts(program, form);
+      runner.warmUp(moves, reset);
     },
   }, {
     showError: page.showError,
@@ -61,7 +67,7 @@ export function startInPage(page, {script, separator, ratio}) {
   document.body.appendChild(element);
 
   return {
-    requestPosition: runner.requestPosition,
+    requestPosition: (part, position) => runner.requestPosition(part, position),
     click: runner.click,
     editInput: () => {},  // the form reads the box's element itself
     setRatio: runner.setRatio,

@@ -72,7 +72,7 @@ export function startInWorker(page, settings, fallBack) {
   const tell = (type, fields) => worker.postMessage({type, ...fields});
 
   return {
-    requestPosition: (part, position) => tell('request', {part, position}),
+    requestPosition: (part, position) => tell('request', {part, position, at: performance.timeOrigin + performance.now()}),
     click: (part) => tell('click', {part}),
     editInput: (part, text) => tell('editInput', {part, text}),
     setRatio: (ratio) => tell('ratio', {ratio}),

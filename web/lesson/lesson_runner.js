@@ -17,7 +17,10 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
   let chart = null;  // the ChartCanvas the frames go to
   let running = null;  // the action being run
   let settledWaiters = [];
-  const counts = {handlerRuns: 0, frames: 0, skipped: 0};
+  // For the bench: the actions run, the frames painted, the positions skipped, and the milliseconds
+  // from each position asked for to the end of the frame that painted it (or a newer one).
+  const counts = {handlerRuns: 0, frames: 0, skipped: 0, moveToFrame: []};
+  const askedAt = [];  // when the positions since the last frame were asked for
 
   function schedule() {
     if (scheduled) return;
@@ -58,6 +61,9 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
     // A canvas that shows no frame gets one painted from nothing, with all its texts.
     wasm.paint(ratio, chart === null || !chart.showsFrame());
     ++counts.frames;
+    const now = performance.timeOrigin + performance.now();
+    for (const at of askedAt.splice(0)) counts.moveToFrame.push(now - at);
+    if (counts.moveToFrame.length > 1000) counts.moveToFrame.splice(0, counts.moveToFrame.length - 1000);
   }
 
   function release() {
@@ -83,7 +89,9 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
       paintWanted = true;
       if (!inFrame) schedule();
     },
-    requestPosition(part, position) {
+    // at: when the user asked for it (performance.timeOrigin + performance.now() of the page).
+    requestPosition(part, position, at = performance.timeOrigin + performance.now()) {
+      askedAt.push(at);
       const last = queue[queue.length - 1];
       if (last && last.part === part) {
         last.position = position;
@@ -109,6 +117,18 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
     repaint() {
       paintWanted = true;
       schedule();
+    },
+    // Before the first frame: runs the moves script and paints its frame, then the reset script, so that
+    // the first move of each bar finds its code compiled and its memory grown. The frame of the start
+    // is then painted over that one in the same task, so that the screen never shows it.
+    warmUp(moves, reset) {
+      wasm.runProbe(moves);
+      wasm.paint(ratio, true);
+      wasm.runProbe(reset);
+      paintWanted = true;
+      paint();
+      counts.frames = 0;
+      if (!inFrame) schedule();
     },
     // Runs a probe script after what the user asked for before it; its dump, or why it was refused.
     probe(script) {

@@ -17,6 +17,7 @@ function canUseWorker() {
 function start() {
   const page = createPage();
   const settings = {
+    program,
     script: new URL(program + '.js', document.baseURI).href,
     font: new URL('LiberationSans-Regular.ttf', document.baseURI).href,
     separator: decimalSeparator(),

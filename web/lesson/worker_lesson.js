@@ -5,6 +5,7 @@
 import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { createLessonRunner } from './lesson_runner.js';
+import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
 
 // What the desktop's edit box accepts of a text.
@@ -29,7 +30,7 @@ function loadFont(fontUrl) {
   return face.load();
 }
 
-// init: {script, font, separator, ratio, hidden, canvas}; context: the canvas's 2d context;
+// init: {program, script, font, separator, ratio, hidden, canvas}; context: the canvas's 2d context;
 // importScript: the worker's importScripts.
 export function start(init, context, importScript) {
   hidden = init.hidden;
@@ -43,26 +44,35 @@ export function start(init, context, importScript) {
   });
   const edits = new Map();  // part: text
   let firstFrame = true;
+  let form = null;
+  // While the lesson warms up, the page is told nothing: it ends where it began.
+  let warming = false;
+  const tell = (message) => {
+    if (!warming) post(message);
+  };
 
   wasm.connect({
-    build: (form) => post({type: 'build', form}),
+    build(description) {
+      form = description;
+      post({type: 'build', form});
+    },
     setBarPosition(part, position) {
       // The page moved the thumb there itself when it asked for the position.
       const asked = runner.running();
       if (asked && asked.part === part && asked.position === position) return;
-      post({type: 'bar', part, position});
+      tell({type: 'bar', part, position});
     },
     setEditText(part, text) {
       if (edits.get(part) === text) return;
       edits.set(part, text);
-      post({type: 'edit', part, text});
+      tell({type: 'edit', part, text});
     },
     typeEditText(part, text) {
       edits.set(part, text.slice(0, EDIT_MAX_LENGTH));
-      post({type: 'typeEdit', part, text: edits.get(part)});
+      tell({type: 'typeEdit', part, text: edits.get(part)});
     },
     editText: (part) => edits.get(part) ?? '',
-    setImageVisible: (part, visible) => post({type: 'image', part, visible}),
+    setImageVisible: (part, visible) => tell({type: 'image', part, visible}),
     textWidth: textMeasure(new OffscreenCanvas(1, 1)),
     requestPaint: runner.requestPaint,
     showChart(...frame) {
@@ -76,7 +86,13 @@ export function start(init, context, importScript) {
     started() {
       wasm.markStarted();
       wasm.setDecimalSeparator(init.separator);
-      runner.requestPaint();
+      const {moves, reset} = warmUpScripts(init.program, form);
+      warming = true;
+      try {
+        runner.warmUp(moves, reset);
+      } finally {
+        warming = false;
+      }
     },
   }, {showError, fontsReady: () => loadFont(init.font)});
   globalThis.Module.locateFile = (path) => new URL(path, init.script).href;
@@ -95,7 +111,7 @@ export function start(init, context, importScript) {
     counts: () => Promise.resolve({...runner.counts, memory: wasm.memoryBytes(), inWorker: true}),
   };
   const actions = {
-    request: ({part, position}) => runner.requestPosition(part, position),
+    request: ({part, position, at}) => runner.requestPosition(part, position, at),
     click: ({part}) => runner.click(part),
     editInput: ({part, text}) => edits.set(part, text),
     ratio: ({ratio}) => runner.setRatio(ratio),
