@@ -6,7 +6,7 @@
 
 extern "C" {
 
-// The form's parts from a JSON text (web/description_json.h); the page builds its elements from it.
+// The form's parts as a JSON text (DescriptionJson in web/page.cpp); the page builds its elements from it.
 void lesson_build(const char* descriptionJson);
 void lesson_set_bar_position(int part, int position);
 void lesson_set_edit_text(int part, const char* text);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "raster/chart_raster.h"
+#include "raster/chart_style.h"
 #include "web/bridge.h"
 
 namespace web {
 namespace {
-
-inline constexpr int kMarkFontPixels = 11;  // 8 points at 96 pixels per inch, rounded as the desktop does
 
 // The stand-in font's ascent and descent per em (its hhea table, shared by the metric-compatible
 // fonts it stands in for). A browser gives them rounded to whole pixels, which would give the title's
@@ -80,7 +80,8 @@ class PageTexts final : public raster::TextSink {
     shown.y = lineTop + font.ascent;
     shown.text = text.c_str();
     shown.font = font.css.c_str();
-    shown.color = title ? 0xffffffu : 0x000000u;
+    const graph::Color color = raster::TextColor(placed.text.role);
+    shown.color = (std::uint32_t{color.red} << 16) | (std::uint32_t{color.green} << 8) | color.blue;
     const std::size_t offset = covers.size();
     if (AddCover(placed, covers)) {
       shown.coverOffset = static_cast<std::int32_t>(offset);
@@ -125,36 +126,39 @@ std::string CssFont(const form::FontSpec& font) {
          "\", Arial, Helvetica, sans-serif";
 }
 
+std::string CssColor(graph::Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+  return text;
+}
+
 ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
   ChartFonts fonts;
   fonts.title = StandIn(chart.titleFont);
-  fonts.mark = StandIn({"Arial", -kMarkFontPixels});
-  fonts.metrics.hasTitle = !chart.title.empty();
-  fonts.metrics.titleHeight = fonts.title.ascent + fonts.title.descent;
-  fonts.metrics.markHeight = fonts.mark.ascent + fonts.mark.descent;
-  for (graph::Label label : {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y}) {
-    const std::string text(graph::LabelText(label));
-    fonts.metrics.labelWidths[static_cast<std::size_t>(label)] = lesson_text_width(fonts.mark.css.c_str(), text.c_str());
-  }
+  fonts.mark = StandIn({raster::kMarkFontFamily, -raster::kMarkFontPixels});
+  fonts.metrics = raster::MeasuredTexts(!chart.title.empty(), fonts.title.ascent + fonts.title.descent,
+                                        fonts.mark.ascent + fonts.mark.descent, [&](std::string_view label) {
+                                          return lesson_text_width(fonts.mark.css.c_str(), std::string(label).c_str());
+                                        });
   return fonts;
 }
 
-ChartFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
+PaintedFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
                                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                                double devicePixelRatio) {
   // Held to what screens have, so that a page zoomed far in still fits a phone's memory (beyond 4 the
   // browser enlarges the frame); a ratio the browser should never give still paints a sensible frame.
   const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 4.0) : 1.0;
-  ChartFrame picture;
-  picture.width = static_cast<int>(std::lround(kChartWidth * ratio));
-  picture.height = static_cast<int>(std::lround(kChartHeight * ratio));
+  PaintedFrame picture;
+  picture.width = static_cast<int>(std::lround(raster::kChartSize.width * ratio));
+  picture.height = static_cast<int>(std::lround(raster::kChartSize.height * ratio));
   // Another size moves the pixels: the frame then paints all of them anew.
   pixels_.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
   // ImageData's bytes, red, green, blue, alpha, are the 32-bit pixels 0xAABBGGRR on WebAssembly.
   const raster::PixelBuffer buffer{pixels_.data(), picture.width, picture.width, picture.height,
                                    raster::ChannelOrder::Abgr};
   const raster::DeviceTransform device{ratio, 0, 0};
-  const raster::ChartPicture content{{kChartWidth, kChartHeight}, fonts.metrics, kinds, series};
+  const raster::ChartPicture content{raster::kChartSize, fonts.metrics, kinds, series};
   PageTexts texts(chart, fonts, buffer, device, title_);
   picture.changed = frame_.Paint(buffer, device, content, texts);
   texts.Finish(covers_, strings_, texts_);

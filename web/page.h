@@ -35,7 +35,7 @@ class Page final : public form::Window {
 
   // Builds the page's elements and opens the form; a form that cannot open is shown as the page's error.
   void Start();
-  void Bind(std::span<const form::NamedHandler> handlers);
+  void Bind(std::span<const form::NamedHandler> handlers) { form::Bind(*this, handlers); }
   // Runs a handler; what escapes it is shown on the page, and the page goes on.
   void RunHandler(const form::Handler& handler, form::Control* sender);
 

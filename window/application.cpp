@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 
+#include "form/binding.h"
 #include "window/form.h"
 
 namespace window {
@@ -58,6 +59,10 @@ void RegisterFontStandIns() {
 void ShowException(const QString& what) { Presenter()(what); }
 
 void SetExceptionPresenter(std::function<void(const QString&)> presenter) { Presenter() = std::move(presenter); }
+
+void RunHandler(const form::Handler& handler, form::Control* sender) {
+  if (const auto error = form::RunHandler(handler, sender)) ShowException(QString::fromStdString(*error));
+}
 
 struct Application::QtState {
   int argc = 1;

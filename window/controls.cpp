@@ -10,6 +10,8 @@
 #include <QStyleOptionSlider>
 #include <stdexcept>
 
+#include "window/application.h"
+
 namespace window {
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -18,6 +20,9 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setPageStep(1);    // LargeChange; with PageSize 0 the thumb keeps its smallest size
   setValue(0);
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QScrollBar::valueChanged, this, [this] {
+    if (onChange_) RunHandler(onChange_, this);
+  });
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -85,6 +90,9 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   // Enter clicks a focused button as Space does, also outside a dialog.
   setAutoDefault(true);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick_) RunHandler(onClick_, this);
+  });
 }
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/controls.h"
 
@@ -30,6 +31,8 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
   // when the position really changes.
   void SetPosition(int position) override { setValue(position); }
+  // Run after every change of Position (Qt's valueChanged), through window::RunHandler.
+  void SetOnChange(form::Handler handler) override { onChange_ = std::move(handler); }
 
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
@@ -47,6 +50,7 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   bool AtAnEnd() const;
   QRect paintedThumb_;  // where the last paint put the thumb, with its edge
   bool paintedAtAnEnd_ = false;
+  form::Handler onChange_;
 };
 
 class TButton final : public QPushButton, public form::Button {
@@ -55,6 +59,11 @@ class TButton final : public QPushButton, public form::Button {
  public:
   explicit TButton(QWidget* parent = nullptr);
   void Click() override { click(); }
+  // Run on every click (Qt's clicked), through window::RunHandler.
+  void SetOnClick(form::Handler handler) override { onClick_ = std::move(handler); }
+
+ private:
+  form::Handler onClick_;
 };
 
 // A picture on the chart's surface. Opaque: a shown picture covers the plane beneath it.

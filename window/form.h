@@ -53,8 +53,8 @@ class Form : public QScrollArea, public form::Window {
 
  protected:
   // Binds each event the description names to the handler of that name; throws at start-up when the
-  // form lacks one (form::BindByName).
-  void Bind(std::span<const form::NamedHandler> handlers);
+  // form lacks one (form::Bind).
+  void Bind(std::span<const form::NamedHandler> handlers) { form::Bind(*this, handlers); }
 
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -69,8 +69,5 @@ class Form : public QScrollArea, public form::Window {
   QString decimalSeparator_;
   bool shownOnce_ = false;
 };
-
-// Every handler runs through this: an exception that escapes it is shown, and the loop goes on.
-void RunHandler(const form::Handler& handler, form::Control* sender);
 
 }  // namespace window

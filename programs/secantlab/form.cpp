@@ -29,8 +29,8 @@ TForm1::TForm1(form::Window& window)
       scrollBar3_(window.Part<form::ScrollBar>("ScrollBar3")),
       scrollBar4_(window.Part<form::ScrollBar>("ScrollBar4")),
       scrollBar5_(window.Part<form::ScrollBar>("ScrollBar5")),
-      image1_(window.Part<form::Image>("Image1")),
-      image2_(window.Part<form::Image>("Image2")) {}
+      secantSlope_(window.Part<form::Image>("Image2")),
+      tangentSlope_(window.Part<form::Image>("Image1")) {}
 
 std::vector<form::NamedHandler> TForm1::Handlers() { return form::HandlersOf(this, kHandlers); }
 
@@ -46,7 +46,7 @@ void TForm1::ScrollBar4Change(form::Control*) { graph::PlacePointP0(state_, scro
 void TForm1::ScrollBar5Change(form::Control*) { graph::ConstructSecant(state_, scrollBar5_.Position(), window_.Chart1()); }
 
 // Shown for good: nothing hides a formula again.
-void TForm1::Button1Click(form::Control*) { image2_.SetVisible(true); }
-void TForm1::Button2Click(form::Control*) { image1_.SetVisible(true); }
+void TForm1::Button1Click(form::Control*) { secantSlope_.SetVisible(true); }
+void TForm1::Button2Click(form::Control*) { tangentSlope_.SetVisible(true); }
 
 }  // namespace secantlab

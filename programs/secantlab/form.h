@@ -36,8 +36,9 @@ class TForm1 final {
   form::ScrollBar& scrollBar3_;
   form::ScrollBar& scrollBar4_;
   form::ScrollBar& scrollBar5_;
-  form::Image& image1_;
-  form::Image& image2_;
+  // Image2 and Image1: the slope formulas of the secant and of the tangent.
+  form::Image& secantSlope_;
+  form::Image& tangentSlope_;
 };
 
 }  // namespace secantlab

@@ -27,7 +27,10 @@ using page_test::TheScript;
 
 extern "C" {
 
-void lesson_build(const char*) { TheScript().built = true; }
+void lesson_build(const char* description) {
+  TheScript().built = true;
+  TheScript().description = description;
+}
 void lesson_set_bar_position(int part, int position) {
   TheScript().barPositions[part] = position;
   ++TheScript().barUpdates;

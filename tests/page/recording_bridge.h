@@ -8,6 +8,7 @@ namespace page_test {
 
 struct Script {
   bool built = false;
+  std::string description;              // the JSON the page's elements are built from
   bool started = false;
   std::map<int, int> barPositions;      // by part index
   std::map<int, std::string> editTexts;
