@@ -17,9 +17,10 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
   let chart = null;  // the ChartCanvas the frames go to
   let running = null;  // the action being run
   let settledWaiters = [];
-  // For the bench: the actions run, the frames painted, the positions skipped, and the milliseconds
-  // from each position asked for to the end of the frame that painted it (or a newer one).
-  const counts = {handlerRuns: 0, frames: 0, skipped: 0, moveToFrame: []};
+  // For the bench: the actions run, the frames painted, the positions skipped and asked for, and the
+  // milliseconds from each of the last 1000 positions asked for to the end of the frame that painted
+  // it (or a newer one).
+  const counts = {handlerRuns: 0, frames: 0, skipped: 0, asked: 0, moveToFrame: []};
   const askedAt = [];  // when the positions since the last frame were asked for
 
   function schedule() {
@@ -92,6 +93,7 @@ export function createLessonRunner({nextFrame, beforePaint = () => {}}) {
     // at: when the user asked for it (performance.timeOrigin + performance.now() of the page).
     requestPosition(part, position, at = performance.timeOrigin + performance.now()) {
       askedAt.push(at);
+      ++counts.asked;
       const last = queue[queue.length - 1];
       if (last && last.part === part) {
         last.position = position;
