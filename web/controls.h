@@ -49,12 +49,13 @@ class Button final : public form::Button {
 // The text lives in the page's input element, where the user types it.
 class Edit final : public form::Edit {
  public:
-  explicit Edit(int part) : part_(part) {}
+  Edit(Page& page, int part) : page_(page), part_(part) {}
   std::string Text() const override;
   void SetText(std::string_view text) override;
   void Type(std::string_view text) override;
 
  private:
+  Page& page_;
   int part_;
 };
 

@@ -1,7 +1,9 @@
 #include "web/page.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,28 +11,40 @@
 #include <utility>
 
 #include "form/part_factory.h"
+#include "form/spoken_number.h"
+#include "form/texts.h"
 #include "raster/chart_style.h"
 #include "web/bridge.h"
 #include "web/chart_picture.h"
 #include "web/controls.h"
+#include "web/texts.h"
 
 namespace web {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+int PartIndex(const form::FormDescription& description, std::string_view name) {
+  for (std::size_t i = 0; i < description.parts.size(); ++i) {
+    if (description.parts[i].name == name) return static_cast<int>(i);
+  }
+  throw std::logic_error(std::string(description.unit) + " has no part " + std::string(name));
+}
+
 // The description as the page's script builds its elements from it: one object per part, in creation
-// order, with its kind and what that kind shows.
+// order, with its kind and what that kind shows, its texts in the page's language.
 class DescriptionJson final : public form::PartFactory {
  public:
-  explicit DescriptionJson(const form::FormDescription& description) {
+  using Translate = std::function<std::string(const form::Text&)>;
+  DescriptionJson(const form::FormDescription& description, Translate translate)
+      : description_(description), translate_(std::move(translate)) {
     json_["caption"] = description.caption;
     json_["horzScrollPosition"] = description.horzScrollPosition;
     json_["font"] = CssFont(description.font);
     json_["chart"] = {{"width", raster::kChartSize.width},
                       {"height", raster::kChartSize.height},
-                      {"name", description.chart.accessible.name},
-                      {"description", description.chart.accessible.description}};
+                      {"name", translate_(description.chart.accessible.name)},
+                      {"description", translate_(description.chart.accessible.description)}};
     json_["parts"] = Json::array();
     form::BuildParts(description, *this);
   }
@@ -41,7 +55,9 @@ class DescriptionJson final : public form::PartFactory {
     Add(part, "scrollbar", {{"min", bar.min}, {"max", bar.max}, {"visible", bar.visible}});
   }
   void MakeButton(const form::PartDescription& part, const form::ButtonPart& button) override {
-    Add(part, "button", {{"caption", button.caption}});
+    // The picture it reveals, by its index: -1 for none.
+    const int reveals = button.reveals.empty() ? -1 : PartIndex(description_, button.reveals);
+    Add(part, "button", {{"caption", button.caption}, {"captionLanguage", button.captionLanguage}, {"reveals", reveals}});
   }
   void MakeImage(const form::PartDescription& part, const form::ImagePart& image) override {
     Add(part, "image", {{"picture", image.picture}, {"autoSize", image.autoSize}, {"visible", image.visible}});
@@ -63,13 +79,15 @@ class DescriptionJson final : public form::PartFactory {
               {"width", at.width},
               {"height", at.height},
               {"tabOrder", part.tabOrder},
-              {"accessibleName", part.accessible.name},
-              {"accessibleDescription", part.accessible.description},
+              {"accessibleName", translate_(part.accessible.name)},
+              {"accessibleDescription", translate_(part.accessible.description)},
               {"kind", kind}};
     json.update(shows);
     json_["parts"].push_back(std::move(json));
   }
 
+  const form::FormDescription& description_;
+  Translate translate_;
   Json json_;
 };
 
@@ -89,7 +107,9 @@ class ControlFactory final : public form::PartFactory {
     Add(std::make_unique<Image>(Next(), image.visible));
   }
   void MakeLabel(const form::PartDescription&, const form::LabelPart&) override { Add(nullptr); }
-  void MakeEdit(const form::PartDescription&, const form::EditPart&) override { Add(std::make_unique<Edit>(Next())); }
+  void MakeEdit(const form::PartDescription&, const form::EditPart&) override {
+    Add(std::make_unique<Edit>(page_, Next()));
+  }
 
  private:
   int Next() const { return static_cast<int>(controls_.size()); }
@@ -110,12 +130,13 @@ Page::Page(const form::FormDescription& description, std::string_view program, F
 
 void Page::Start() {
   try {
-    lesson_build(DescriptionJson(description_).Text().c_str());
+    lesson_build(DescriptionJson(description_, [this](const form::Text& text) { return Translate(text); }).Text().c_str());
     fonts_ = MeasureChartFonts(description_.chart);
     BuildControls();
     Reopen();
   } catch (const std::exception& error) {
-    lesson_show_error((std::string("cannot start: ") + error.what()).c_str());
+    const std::string reason[] = {error.what()};
+    lesson_show_error(form::Fill(Translate(texts::kCannotStart), reason).c_str());
     return;
   }
   lesson_started();
@@ -145,6 +166,29 @@ template <class Kind>
 Kind* Page::ControlAt(int part) const {
   if (part < 0 || static_cast<std::size_t>(part) >= controls_.size()) return nullptr;
   return dynamic_cast<Kind*>(controls_[static_cast<std::size_t>(part)].get());
+}
+
+void Page::DescribeChart(std::span<const form::Phrase> phrases) {
+  const std::string sentences = form::Sentences(phrases, [this](const form::Text& text) { return Translate(text); });
+  lesson_describe_chart((sentences.empty() ? Translate(form::texts::kEmptyPlane) : sentences).c_str());
+}
+
+std::string Page::Translate(const form::Text& text) const {
+  const std::unique_ptr<char, decltype(&std::free)> translated(
+      lesson_translate(std::string(text.context).c_str(), std::string(text.source).c_str()), &std::free);
+  return translated.get();
+}
+
+std::string Page::BarValueText(int part, int position) const {
+  const auto& bar = std::get<form::ScrollBarPart>(description_.parts[static_cast<std::size_t>(part)].settings);
+  return form::BarValueText(Translate(form::texts::kBarValue), bar.value.symbol, bar.value.divisor, position,
+                            decimalSeparator_);
+}
+
+std::string Page::Announcement(int part, std::string_view text) const {
+  const std::string arguments[] = {Translate(description_.parts[static_cast<std::size_t>(part)].accessible.name),
+                                   std::string(text)};
+  return form::Fill(Translate(form::texts::kAnnouncedValue), arguments);
 }
 
 form::Control* Page::FindControl(std::string_view name) const {

@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "form/part_factory.h"
+#include "form/spoken_number.h"
+#include "form/texts.h"
+#include "window/accessible_controls.h"
 #include "window/application.h"
+#include "window/translations.h"
 
 namespace window {
 namespace {
@@ -33,8 +37,8 @@ ChartLook MakeLook(const form::ChartDescription& chart) {
 }
 
 void Describe(QWidget& widget, const form::Accessible& accessible) {
-  widget.setAccessibleName(Text(accessible.name));
-  widget.setAccessibleDescription(Text(accessible.description));
+  widget.setAccessibleName(Translated(accessible.name));
+  widget.setAccessibleDescription(Translated(accessible.description));
 }
 
 // The widgets of a description's parts on the chart, each with its properties, its name, its place
@@ -98,6 +102,7 @@ class WidgetFactory final : public form::PartFactory {
 Form::Form(const FormDescription& description)
     : description_(description), chart_(new Chart(description.chart.seriesCount, MakeLook(description.chart))) {
   RegisterFontStandIns();
+  InstallAccessibleControls();
   setObjectName("Form1");
   setWindowTitle(Text(description.caption));
   setFont(MakeFont(description.font));
@@ -107,8 +112,10 @@ Form::Form(const FormDescription& description)
   setWidget(chart_);
   Describe(*chart_, description.chart.accessible);
   resize(description.storedBounds.width, description.storedBounds.height);
-  BuildParts();
   decimalSeparator_ = locale().decimalPoint();
+  BuildParts();
+  GiveBarsTheirValueTexts();
+  LinkRevealedPictures();
 }
 
 void Form::BuildParts() {
@@ -118,6 +125,37 @@ void Form::BuildParts() {
   for (std::size_t i = 1; i < tabOrder.size(); ++i) {
     QWidget::setTabOrder(widgets.Made(tabOrder[i - 1]), widgets.Made(tabOrder[i]));
   }
+}
+
+void Form::GiveBarsTheirValueTexts() {
+  for (const form::PartDescription& part : description_.parts) {
+    const auto* bar = std::get_if<form::ScrollBarPart>(&part.settings);
+    if (bar == nullptr) continue;
+    // Its description becomes its value text; what it sets is its help.
+    Part<TScrollBar>(part.name).SetSpokenValue(
+        {bar->value.divisor, [this, value = bar->value](int position) { return BarValueText(value, position); },
+         Translated(part.accessible.description)});
+  }
+}
+
+void Form::LinkRevealedPictures() {
+  for (const form::PartDescription& part : description_.parts) {
+    const auto* button = std::get_if<form::ButtonPart>(&part.settings);
+    if (button == nullptr || button->reveals.empty()) continue;
+    Part<TButton>(part.name).SetRevealed(&Part<TImage>(button->reveals));
+  }
+}
+
+QString Form::BarValueText(const form::BarValue& value, int position) const {
+  return QString::fromStdString(form::BarValueText(TranslatedUtf8(form::texts::kBarValue), value.symbol, value.divisor,
+                                                   position, decimalSeparator_.toStdString()));
+}
+
+void Form::DescribeChart(std::span<const form::Phrase> phrases) {
+  const std::string sentences = form::Sentences(phrases, TranslatedUtf8);
+  // Qt tells a listening reader of the change; the plane takes no focus, so none speaks it unasked.
+  chart_->setAccessibleDescription(sentences.empty() ? Translated(form::texts::kEmptyPlane)
+                                                     : QString::fromStdString(sentences));
 }
 
 form::Control* Form::FindControl(std::string_view name) const {

@@ -194,7 +194,7 @@ TEST(PageDescription, NamesEveryPartWithItsKindInCreationOrder) {
       EXPECT_EQ(made["tabOrder"], part.tabOrder) << part.name;
       EXPECT_EQ(made["left"], part.geometry.left) << part.name;
       EXPECT_EQ(made["height"], part.geometry.height) << part.name;
-      EXPECT_EQ(made["accessibleName"], part.accessible.name) << part.name;
+      EXPECT_EQ(made["accessibleName"], part.accessible.name.source) << part.name;  // the stand-in catalogue keeps English
     }
   }
   struct Shown {
@@ -311,6 +311,35 @@ TEST(PageFrames, AFramePaintedOverTheLastIsTheFramePaintedAnew) {
     secant.push_back("bar 2 1\nbar 3 1\nbar 4 " + std::to_string(p1) + "\nbar 5 80\n");
   }
   ExpectFramesOverTheLastAsAnew<secantlab::TForm1>("secantlab", secant);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text the page hands its script goes through the page's catalogue (the stand-in writes each
+// translation as "[source]"), its numbers in the user's separator.
+TEST(PageTexts, WhatAReaderIsToldGoesThroughTheCatalogue) {
+  ResetScript();
+  web::ProgramPage<tangentlab::TForm1> lesson("tangentlab");
+  TheScript().translated = true;
+  lesson.GetPage().Start();
+  lesson.GetPage().SetDecimalSeparator(",");
+  const auto& description = tangentlab::TForm1::Description();
+  const int aBar = PartIndex(description, "ScrollBar1");
+  const int x0Bar = PartIndex(description, "ScrollBar4");
+  EXPECT_EQ(TheScript().barValueTexts[aBar], "[a = 0]") << "at the start";
+  EXPECT_EQ(TheScript().barValueTexts[x0Bar], "[x0 = 0]");
+  EXPECT_TRUE(TheScript().announcements.empty()) << "the box emptied at the start is said to nobody";
+
+  lesson.GetPage().RequestPosition(aBar, 1);
+  EXPECT_EQ(TheScript().barValueTexts[aBar], "[a = 0,2]") << "the pattern translated, the value in its separator";
+  EXPECT_EQ(TheScript().chartDescription, "[The parabola y = 0,2·x² + 0·x + 0.]");
+  lesson.GetPage().RequestPosition(x0Bar, 25);
+  EXPECT_EQ(TheScript().barValueTexts[x0Bar], "[x0 = 1,25]");
+  EXPECT_EQ(TheScript().chartDescription, "[The parabola y = 0,2·x² + 0·x + 0.] [The tangent at x0 = 1,25.]");
+  // The slope 2 * 0.2 * 1.25, with the box's name: said once, when the program shows it.
+  EXPECT_EQ(TheScript().announcements, std::vector<std::string>{"[[slope of the tangent]: 0,5]"});
 }
 
 }  // namespace

@@ -8,11 +8,20 @@ import { buildScrollBar, showBarPosition } from './scroll_bar.js';
 // What the desktop's edit box accepts of a text.
 const EDIT_MAX_LENGTH = 32767;
 
-function buildButton(part, index, actions) {
+// The caption in its own language (the lessons' captions are Russian whatever the page's), its name in
+// the page's; a button that reveals a picture says whether it is shown, as a disclosure does.
+function buildButton(part, index, actions, form) {
   const element = partElement('button', 'button', part);
   element.type = 'button';
-  element.textContent = part.caption;
+  const caption = document.createElement('span');
+  caption.textContent = part.caption;
+  if (part.captionLanguage && part.captionLanguage !== document.documentElement.lang) caption.lang = part.captionLanguage;
+  element.appendChild(caption);
   if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
+  if (part.reveals >= 0) {
+    element.setAttribute('aria-controls', form.parts[part.reveals].name);
+    element.setAttribute('aria-expanded', String(form.parts[part.reveals].visible));
+  }
   // A click by pointer, by Space or by Enter: the browser turns each into one click.
   element.addEventListener('click', () => actions.click(index));
   return {kind: 'button', index, element};
@@ -66,7 +75,7 @@ function appendInTabOrder(plane, descriptions, parts) {
 
 // Builds the parts of form (the description) into plane, after what plane holds already.
 export function createControls(plane, form, actions) {
-  const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions));
+  const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions, form));
   appendInTabOrder(plane, form.parts, parts);
   // Edit boxes whose new text must show from its start once the page is laid out anyway.
   const scrollsToStart = new Set();
@@ -81,9 +90,13 @@ export function createControls(plane, form, actions) {
 
   return {
     scrollEditsToStart,
-    setBarPosition(index, position) {
+    // asked: the form's answer to the page's own request, which the thumb shows already; when a newer
+    // request has moved it on since, the answer is out of date and changes nothing.
+    setBarPosition(index, position, valueText, asked = false) {
       const bar = parts[index];
+      if (asked && bar.position !== position) return;
       bar.position = position;
+      bar.valueText = valueText;
       showBarPosition(bar);
     },
     setEditText(index, text) {
@@ -105,6 +118,9 @@ export function createControls(plane, form, actions) {
     },
     setImageVisible(index, visible) {
       parts[index].element.hidden = !visible;
+      form.parts.forEach((part, button) => {
+        if (part.kind === 'button' && part.reveals === index) parts[button].element.setAttribute('aria-expanded', String(visible));
+      });
     },
   };
 }

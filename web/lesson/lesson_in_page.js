@@ -4,6 +4,7 @@
 import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { inNextFrame } from './frames.js';
+import { pageText } from './language.js';
 import { createLessonRunner } from './lesson_runner.js';
 import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
@@ -39,6 +40,9 @@ export function startInPage(page, {program, script, separator, ratio}) {
     typeEditText: page.typeEditText,
     editText: page.editText,
     setImageVisible: page.setImageVisible,
+    translate: page.translate,
+    describeChart: page.describeChart,
+    announce: page.announce,
     textWidth,
     requestPaint: runner.requestPaint,
     showChart(...frame) {
@@ -63,7 +67,7 @@ export function startInPage(page, {program, script, separator, ratio}) {
   globalThis.Module.locateFile = (path) => new URL(path, script).href;
   const element = document.createElement('script');
   element.src = script;
-  element.addEventListener('error', () => page.showError('The lesson could not load its program from the server: ' + script));
+  element.addEventListener('error', () => page.showError(pageText('The lesson could not load its program from the server: %1', script)));
   document.body.appendChild(element);
 
   return {

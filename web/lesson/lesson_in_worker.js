@@ -4,6 +4,7 @@
 // A worker that cannot run the lesson (no 2d OffscreenCanvas, no modules in workers) says so before
 // the form starts, and the lesson runs on the page instead (fallBack).
 import { inNextFrame } from './frames.js';
+import { pageText } from './language.js';
 
 // page: the window (page.js); settings: {script, font, separator, ratio}; fallBack(): runs the lesson
 // on the page instead.
@@ -22,7 +23,9 @@ export function startInWorker(page, settings, fallBack) {
       fallBack();
     },
     build: ({form}) => page.build(form),
-    bar: ({part, position}) => page.setBarPosition(part, position),
+    bar: ({part, position, valueText, asked}) => page.setBarPosition(part, position, valueText, asked),
+    describe: ({text}) => page.describeChart(text),
+    announce: ({text}) => page.announce(text),
     edit: ({part, text}) => {
       page.setEditText(part, text);
       // The box's start shows once the page is laid out anyway, in the next frame.
@@ -56,7 +59,7 @@ export function startInWorker(page, settings, fallBack) {
     if (!heard) {
       shows.unavailable();
     } else {
-      page.showError('The lesson stopped: ' + (event.message || 'its worker failed'));
+      page.showError(pageText('The lesson stopped: %1', event.message || 'its worker failed'));
     }
   });
   worker.postMessage({type: 'init', ...settings, hidden: document.visibilityState === 'hidden', canvas: offscreen},

@@ -3,6 +3,7 @@
 // (lesson_in_worker.js or lesson_in_page.js), wherever its wasm module runs. The chart's canvas is made
 // before the form is known, so that a worker can take it over while the module loads.
 import { createControls } from './controls.js';
+import { translate } from './language.js';
 import { markReady, showError } from './status.js';
 
 // The device pixels per CSS pixel that the chart covers on the screen: the screen's density times the
@@ -27,7 +28,8 @@ export function decimalSeparator() {
 }
 
 // The chart's canvas, as large in device pixels as it shows on the screen; its place and what screen
-// readers say of it come with the form (placeChart).
+// readers say of it come with the form (placeChart): a picture whose description says what it shows;
+// a move changes the description, which no reader is made to say.
 export function chartElement(chart = {width: 1025, height: 713}) {
   const canvas = document.createElement('canvas');
   canvas.id = 'Chart1';
@@ -65,6 +67,7 @@ export function createPage() {
   let controls = null;
   let lesson = null;
   let canvas = chartElement();
+  let chartDescription = null;  // what the chart shows, for the canvas that is or will be built
   const actions = {
     requestPosition: (part, position) => lesson.requestPosition(part, position),
     click: (part) => lesson.click(part),
@@ -83,12 +86,24 @@ export function createPage() {
     },
     build(form) {
       controls = buildWindow(form, canvas, actions);
+      if (chartDescription !== null) canvas.setAttribute('aria-description', chartDescription);
     },
-    setBarPosition: (part, position) => controls.setBarPosition(part, position),
+    // asked: the position is the one the page asked for (and shows already), with its value text.
+    setBarPosition: (part, position, valueText, asked) => controls.setBarPosition(part, position, valueText, asked),
     setEditText: (part, text) => controls.setEditText(part, text),
     typeEditText: (part, text) => controls.typeEditText(part, text),
     editText: (part) => controls.editText(part),
     setImageVisible: (part, visible) => controls.setImageVisible(part, visible),
+    translate,
+    describeChart(text) {
+      chartDescription = text;
+      if (controls) canvas.setAttribute('aria-description', text);
+    },
+    // A polite live region, there from the page's start (page.html), so that a reader takes each new text.
+    announce(text) {
+      const region = document.getElementById('lessonAnnouncer');
+      if (region) region.textContent = text;
+    },
     // The boxes whose new text must show from its start, before a frame is shown.
     beforePaint: () => controls && controls.scrollEditsToStart(),
     showError,

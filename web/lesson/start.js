@@ -5,6 +5,7 @@ import { startInPage } from './lesson_in_page.js';
 import { startInWorker } from './lesson_in_worker.js';
 import { chartRatio, createPage, decimalSeparator } from './page.js';
 import { offerProbe } from './probe.js';
+import { pageText } from './language.js';
 import { reasonOf, showError } from './status.js';
 
 const program = document.getElementById('Form1').dataset.program;
@@ -77,7 +78,7 @@ window.addEventListener('resize', () => followRatioNow(lesson));
 if (window.visualViewport) window.visualViewport.addEventListener('resize', () => followRatioNow(lesson));
 document.addEventListener('visibilitychange', () => lesson.setHidden(document.visibilityState === 'hidden'));
 window.addEventListener('languagechange', () => lesson.setDecimalSeparator(decimalSeparator()));
-window.addEventListener('error', (event) => showError('The lesson stopped: ' + event.message));
-window.addEventListener('unhandledrejection', (event) => showError('The lesson stopped: ' + reasonOf(event.reason)));
+window.addEventListener('error', (event) => showError(pageText('The lesson stopped: %1', event.message)));
+window.addEventListener('unhandledrejection', (event) => showError(pageText('The lesson stopped: %1', reasonOf(event.reason))));
 
-if (typeof WebAssembly !== 'object') showError('This browser cannot run the lessons: it has no WebAssembly.');
+if (typeof WebAssembly !== 'object') showError(pageText('This browser cannot run the lessons: it has no WebAssembly.'));

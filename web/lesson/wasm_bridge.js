@@ -3,6 +3,8 @@
 // Module.page the calls the wasm side makes (web/bridge.js forwards each one there); the rest of the
 // lesson calls the wasm side through the functions below, each guarded so that whatever fails there
 // is shown, never thrown at the event loop.
+import { pageText } from './language.js';
+
 function reasonOf(error) {
   return error && error.message ? error.message : error;
 }
@@ -16,8 +18,8 @@ const settings = {
   onAbort: (what) => {
     const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
     report(/fetching of the wasm failed|failed to asynchronously prepare wasm|both async and sync fetching/.test(text)
-      ? 'The lesson could not load its program from the server: ' + text
-      : 'The lesson stopped: ' + text);
+      ? pageText('The lesson could not load its program from the server: %1', text)
+      : pageText('The lesson stopped: %1', text));
   },
   page: null,
 };
@@ -52,7 +54,7 @@ function call(action) {
   try {
     action();
   } catch (error) {
-    report('The lesson stopped: ' + reasonOf(error));
+    report(pageText('The lesson stopped: %1', reasonOf(error)));
   }
 }
 

@@ -4,6 +4,7 @@
 // it, for the form to read without asking the page.
 import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
+import { translate, pageText } from './language.js';
 import { createLessonRunner } from './lesson_runner.js';
 import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
@@ -56,11 +57,11 @@ export function start(init, context, importScript) {
       form = description;
       post({type: 'build', form});
     },
-    setBarPosition(part, position) {
-      // The page moved the thumb there itself when it asked for the position.
-      const asked = runner.running();
-      if (asked && asked.part === part && asked.position === position) return;
-      tell({type: 'bar', part, position});
+    setBarPosition(part, position, valueText) {
+      // The page moved the thumb there itself when it asked for the position; the value text is new.
+      const running = runner.running();
+      const asked = running !== null && running.part === part && running.position === position;
+      tell({type: 'bar', part, position, valueText, asked});
     },
     setEditText(part, text) {
       if (edits.get(part) === text) return;
@@ -73,6 +74,10 @@ export function start(init, context, importScript) {
     },
     editText: (part) => edits.get(part) ?? '',
     setImageVisible: (part, visible) => tell({type: 'image', part, visible}),
+    // The page's language is the worker's: the same browser languages, the same catalogues.
+    translate,
+    describeChart: (text) => tell({type: 'describe', text}),
+    announce: (text) => tell({type: 'announce', text}),
     textWidth: textMeasure(new OffscreenCanvas(1, 1)),
     requestPaint: runner.requestPaint,
     showChart(...frame) {
@@ -135,6 +140,6 @@ export function start(init, context, importScript) {
   try {
     importScript(init.script);
   } catch (error) {
-    showError('The lesson could not load its program from the server: ' + (error && error.message ? error.message : error));
+    showError(pageText('The lesson could not load its program from the server: %1', error && error.message ? error.message : error));
   }
 }
