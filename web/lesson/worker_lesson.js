@@ -48,6 +48,7 @@ export function start(init, context, importScript) {
   let form = null;
   // While the lesson warms up, the page is told nothing: it ends where it began.
   let warming = false;
+  let described = null;  // the chart's description the page was last told
   const tell = (message) => {
     if (!warming) post(message);
   };
@@ -76,7 +77,11 @@ export function start(init, context, importScript) {
     setImageVisible: (part, visible) => tell({type: 'image', part, visible}),
     // The page's language is the worker's: the same browser languages, the same catalogues.
     translate,
-    describeChart: (text) => tell({type: 'describe', text}),
+    describeChart(text) {
+      if (text === described) return;  // the same description: nothing to tell the page
+      described = text;
+      tell({type: 'describe', text});
+    },
     announce: (text) => tell({type: 'announce', text}),
     textWidth: textMeasure(new OffscreenCanvas(1, 1)),
     requestPaint: runner.requestPaint,
@@ -98,6 +103,8 @@ export function start(init, context, importScript) {
       } finally {
         warming = false;
       }
+      // What the start shows, said once the warm-up no longer hides it.
+      if (described !== null) post({type: 'describe', text: described});
     },
   }, {showError, fontsReady: () => loadFont(init.font)});
   globalThis.Module.locateFile = (path) => new URL(path, init.script).href;
