@@ -7,7 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
+import { cannot, chartSize, launchBrowser, openLesson, painted, probe, problemsOf, resize } from './support/browser.mjs';
 import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -21,6 +21,7 @@ const golden = readdirSync(probeScripts)
 
 describe('the chart on the canvas', () => {
   let server, browser, states, scratch;
+  const browsers = {};  // by ratio: an engine that cannot change a page's ratio has a browser for each
   const pages = {};  // by ratio, then program
   before(async () => {
     requireBuilt();
@@ -29,13 +30,15 @@ describe('the chart on the canvas', () => {
     browser = await launchBrowser();
     states = await typicalStates();
     for (const ratio of ratios) {
+      browsers[ratio] = ratio === 1 || !cannot('ratioChange') ? browser : await launchBrowser({ deviceScaleFactor: ratio });
       pages[ratio] = {};
       for (const program of programs) {
-        pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
+        pages[ratio][program] = await openLesson(browsers[ratio], server, program, { deviceScaleFactor: ratio });
       }
     }
   });
   after(async () => {
+    for (const other of Object.values(browsers)) if (other !== browser) await other.close();
     await browser?.close();
     await server?.close();
     if (scratch) await rm(scratch, { recursive: true, force: true });
@@ -92,7 +95,7 @@ describe('the chart on the canvas', () => {
   }
 
   // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
-  test('a change of device pixel ratio repaints the chart at the new ratio', async () => {
+  test('a change of device pixel ratio repaints the chart at the new ratio', { skip: cannot('ratioChange') }, async () => {
     const page = pages[1].secantlab;
     const state = states.find((s) => s.program === 'secantlab');
     await resize(page, { ...chartSize, deviceScaleFactor: 2 });
@@ -107,7 +110,8 @@ describe('the chart on the canvas', () => {
   // hears of it from its query for the present resolution, and paints the chart again for it with no
   // other event (the emulated screen of the tests does not send the query's change, so the test sends
   // it as the browser would).
-  test('a change of the resolution the page queried repaints the chart at the new ratio', async () => {
+  test('a change of the resolution the page queried repaints the chart at the new ratio',
+       { skip: cannot('ratioChange') || cannot('scriptBeforePage') }, async () => {
     const page = await openLesson(browser, server, 'secantlab', { beforeScripts: () => {
       const queried = window.lessonTestResolutionQueries = [];
       const matchMedia = window.matchMedia.bind(window);
@@ -129,7 +133,7 @@ describe('the chart on the canvas', () => {
       });
       assert.ok(heard >= 1, 'the page queried no resolution that the new ratio changed');
       await expectCanvasAsDesktop('secantlab-resolution-change', 2, () => state.desktop(2), page);
-      assert.deepEqual(page.problems, []);
+      assert.deepEqual(await problemsOf(page), []);
     } finally {
       await page.close();
     }
@@ -140,7 +144,7 @@ describe('the chart on the canvas', () => {
   for (const [name, viewport] of [['a phone in portrait', { width: 390, height: 844, deviceScaleFactor: 3 }],
                                   ['a phone in landscape', { width: 844, height: 390, deviceScaleFactor: 3 }],
                                   ['a tablet', { width: 820, height: 1180, deviceScaleFactor: 2 }]]) {
-    test(`on ${name}, the canvas holds the device pixels it covers`, async () => {
+    test(`on ${name}, the canvas holds the device pixels it covers`, { skip: cannot('mobileViewport') }, async () => {
       const page = await browser.newPage();
       try {
         await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
@@ -176,7 +180,7 @@ describe('the chart on the canvas', () => {
   // A frame puts on the canvas only what changed since the last one and draws again only the texts over
   // it: after any run of such frames the canvas, texts and all, is the one a frame painted anew shows
   // (as after a zoom, which resizes the window and changes the ratio, and gives the canvas a new size).
-  describe('a frame painted over the last one shows what a new frame shows, texts included', () => {
+  describe('a frame painted over the last one shows what a new frame shows, texts included', { skip: cannot('ratioChange') }, () => {
     async function expectAsPaintedAnew(page, ratio, name) {
       await painted(page);
       const over = await canvasPixels(page);
@@ -233,9 +237,9 @@ describe('the chart on the canvas', () => {
     });
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
+  test('the pages said nothing wrong and asked no other origin', async () => {
     for (const ratio of ratios) {
-      for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);
+      for (const program of programs) assert.deepEqual(await problemsOf(pages[ratio][program]), [], `${program}.html at ${ratio}`);
     }
   });
 });

@@ -8,7 +8,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -24,7 +24,8 @@ const withoutOffscreen = () => {
 // The ways a page comes to run its lesson: by name, how it is opened, and where the lesson must run.
 const ways = [
   { name: 'a browser that hands canvases to workers', open: {}, inWorker: true },
-  { name: 'a browser without transferControlToOffscreen', open: { beforeScripts: withoutOffscreen }, inWorker: false },
+  { name: 'a browser without transferControlToOffscreen', open: { beforeScripts: withoutOffscreen }, inWorker: false,
+    skip: cannot('scriptBeforePage') },
 ];
 
 describe('the lesson in a worker, or on the page where there is none', () => {
@@ -42,7 +43,7 @@ describe('the lesson in a worker, or on the page where there is none', () => {
   });
 
   for (const way of ways) {
-    describe(way.name, () => {
+    describe(way.name, { skip: way.skip ?? false }, () => {
       const pages = {};
       before(async () => {
         for (const program of programs) pages[program] = await openLesson(browser, server, program, way.open);
@@ -81,28 +82,26 @@ describe('the lesson in a worker, or on the page where there is none', () => {
         assert.equal(await page.$eval('#ScrollBar2', (bar) => bar.getAttribute('aria-valuenow')), '3');
       });
 
-      test('said nothing wrong and asked no other origin', () => {
-        for (const program of programs) assert.deepEqual(pages[program].problems, [], program);
+      test('said nothing wrong and asked no other origin', async () => {
+        for (const program of programs) assert.deepEqual(await problemsOf(pages[program]), [], program);
       });
     });
   }
 
+  // A server without the worker's script (its own, so that no service worker has kept the file).
   test('a worker whose script cannot load hands the lesson to the page', async () => {
+    const missing = await serveSite(site, { missing: ['lesson/worker.js'] });
     const page = await browser.newPage();
-    await page.setRequestInterception(true);
-    page.on('request', (request) => {
-      if (request.url().endsWith('/lesson/worker.js')) request.respond({ status: 404, body: 'not found' });
-      else request.continue();
-    });
     try {
       await page.setViewport({ width: 1025, height: 713 });
-      await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+      await page.goto(missing.url('tangentlab.html'), { waitUntil: 'load' });
       await page.evaluate(() => window.lessonReady);
       assert.equal((await page.evaluate(() => window.lessonCounts())).inWorker, false);
       assert.equal(await probe(page, read('tangentlab_tangent.txt')), read('tangentlab_tangent.expected'));
       assert.equal(await page.evaluate(() => window.lessonError), null);
     } finally {
       await page.close();
+      await missing.close();
     }
   });
 });

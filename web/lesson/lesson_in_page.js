@@ -4,7 +4,6 @@
 import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { inNextFrame } from './frames.js';
-import { pageText } from './language.js';
 import { createLessonRunner } from './lesson_runner.js';
 import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
@@ -65,9 +64,9 @@ export function startInPage(page, {program, script, separator, ratio}) {
     fontsReady: () => (document.fonts && document.fonts.load ? document.fonts.load('11px "Lesson Sans"') : Promise.resolve()),
   });
   globalThis.Module.locateFile = (path) => new URL(path, script).href;
+  // A script that does not load is reported by guard.js, as the page's own scripts are.
   const element = document.createElement('script');
-  element.src = script;
-  element.addEventListener('error', () => page.showError(pageText('The lesson could not load its program from the server: %1', script)));
+  element.setAttribute('src', `${program}.js`);
   document.body.appendChild(element);
 
   return {

@@ -17,7 +17,9 @@ const settings = {
   printErr: (text) => console.warn(text),
   onAbort: (what) => {
     const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
-    report(/fetching of the wasm failed|failed to asynchronously prepare wasm|both async and sync fetching/.test(text)
+    // In a worker a missing module comes back empty from the worker's synchronous fetch, and fails to
+    // compile: a module that does not compile is one the server did not deliver whole.
+    report(/fetching of the wasm failed|both async and sync fetching|CompileError/.test(text)
       ? pageText('The lesson could not load its program from the server: %1', text)
       : pageText('The lesson stopped: %1', text));
   },

@@ -4,7 +4,7 @@
 // it, for the form to read without asking the page.
 import { ChartCanvas } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
-import { translate, pageText } from './language.js';
+import { translate } from './language.js';
 import { createLessonRunner } from './lesson_runner.js';
 import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
@@ -147,6 +147,8 @@ export function start(init, context, importScript) {
   try {
     importScript(init.script);
   } catch (error) {
-    showError(pageText('The lesson could not load its program from the server: %1', error && error.message ? error.message : error));
+    // In the words the page has for a script of its own that did not load (guard.js).
+    showError(`The lesson cannot start: its script ${init.program}.js did not load. ` +
+              'Reload the page; if this stays, the lesson is incomplete on the server.');
   }
 }
