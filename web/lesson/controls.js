@@ -1,9 +1,11 @@
-// The window's controls from the form's description: the bars (scroll_bar.js), buttons, the edit box,
-// pictures and labels, laid over the chart in tab order. What the user does with them goes to the
-// form through actions ({requestPosition(part, position), click(part)}); the form sets what they show.
+// The window's controls from the form's description: the bars (scroll_bar.js, and thumb_reach.js for
+// fingers and pens), buttons, the edit box, pictures and labels, laid over the chart in tab order.
+// What the user does with them goes to the form through actions ({requestPosition(part, position),
+// click(part)}); the form sets what they show.
 import { inNextFrame } from './frames.js';
 import { partElement } from './part_element.js';
 import { buildScrollBar, showBarPosition } from './scroll_bar.js';
+import { listenForThumbReach } from './thumb_reach.js';
 
 // What the desktop's edit box accepts of a text.
 const EDIT_MAX_LENGTH = 32767;
@@ -66,6 +68,7 @@ function appendInTabOrder(plane, descriptions, parts) {
 export function createControls(plane, form, actions) {
   const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions));
   appendInTabOrder(plane, form.parts, parts);
+  listenForThumbReach(plane, parts.filter((part) => part.kind === 'scrollbar'));
   // Edit boxes whose new text must show from its start once the page is laid out anyway.
   const scrollsToStart = new Set();
 

@@ -60,8 +60,9 @@ export async function launchBrowser({ language, gpu } = {}) {
 }
 
 // Opens <program>.html of a served site and waits for window.lessonReady. page.problems collects the
-// faults above.
-export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false } = {}) {
+// faults above. viewport: a device's screen instead of the chart's size, such as a phone's
+// { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }.
+export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false, viewport } = {}) {
   const { origin } = server;
   const page = await browser.newPage();
   page.problems = [];
@@ -83,8 +84,9 @@ export async function openLesson(browser, server, program, { deviceScaleFactor =
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
   if (browser.language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
-  page.hasTouch = hasTouch;
-  await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
+  const screen = viewport ?? { ...chartSize, deviceScaleFactor, hasTouch };
+  page.hasTouch = Boolean(screen.hasTouch);
+  await page.setViewport(screen);
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   await page.evaluate(() => window.lessonReady);
   await painted(page);
