@@ -2,7 +2,7 @@
 // with everything it does that a user would call a fault written down: a request to another origin,
 // a failed request, an error on the console, an exception.
 import { accessSync, constants } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -23,11 +23,13 @@ export function chromiumPath() {
 }
 
 // A browser of its own for each test file, with a fresh profile that goes with it; language, such as
-// 'de-DE', makes it a browser set to that language. The tests run it without a graphics processor;
+// 'de-DE', makes it a browser set to that language; fonts, such as { minimum: 24 }, a browser whose
+// user asked for that minimum (or default: standard) font size in its settings. The tests run it without a graphics processor;
 // gpu: 'swiftshader' gives it Chromium's software one instead, so that a benchmark can show the path a
 // machine with a graphics processor takes (the canvas and the compositing on the GPU).
-export async function launchBrowser({ language, gpu } = {}) {
+export async function launchBrowser({ language, gpu, fonts } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'lessons-chromium-'));
+  if (fonts) await writeFontSettings(profile, fonts);
   const args = [
     '--headless',
     ...(gpu === 'swiftshader' ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist']
@@ -57,6 +59,16 @@ export async function launchBrowser({ language, gpu } = {}) {
   };
   browser.language = language;
   return browser;
+}
+
+// The font sizes a user sets in the browser's settings, as the profile keeps them (the protocol can set
+// the default sizes but not the minimum one).
+async function writeFontSettings(profile, { minimum, standard }) {
+  const webprefs = {};
+  if (minimum !== undefined) webprefs.minimum_font_size = minimum;
+  if (standard !== undefined) webprefs.default_font_size = standard;
+  await mkdir(join(profile, 'Default'));
+  await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs } }));
 }
 
 // Opens <program>.html of a served site and waits for window.lessonReady. page.problems collects the

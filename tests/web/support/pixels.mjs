@@ -27,6 +27,37 @@ export async function canvasPixels(page) {
   return { width, height, channels: 4, data: Buffer.from(base64, 'base64') };
 }
 
+// A blank page of the browser that decodes screenshots: the lesson's own page may refuse images it
+// did not ask for.
+const decoders = new WeakMap();
+function decoderOf(browser) {
+  if (!decoders.has(browser)) decoders.set(browser, browser.newPage());
+  return decoders.get(browser);
+}
+
+// CSS pixels of the screen as the page shows them in box (the viewport's CSS pixels, at a device pixel
+// ratio of 1), as RGBA bytes: whatever the page draws over the chart as well as the chart.
+export async function screenPixels(page, box) {
+  const clip = { x: Math.floor(box.x), y: Math.floor(box.y), width: Math.ceil(box.width), height: Math.ceil(box.height) };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  const decoder = await decoderOf(page.browser());
+  const base64 = await decoder.evaluate(async (source, width, height) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + source;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0, width, height);
+    const { data } = context.getImageData(0, 0, width, height);
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(binary);
+  }, png, clip.width, clip.height);
+  return { ...clip, channels: 4, data: Buffer.from(base64, 'base64') };
+}
+
 export function chartTexts(page) {
   return page.evaluate(() => window.lessonChartTexts());
 }
