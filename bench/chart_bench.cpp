@@ -16,11 +16,12 @@
 #include "graph/series_table.h"
 #include "graph/tangent_point.h"
 #include "floor.h"
+#include "window/chart.h"
 #include "window/chart_painter.h"
 
 namespace {
 
-const QSize kChart{1025, 713};
+const QSize kChart = window::kChartSize;
 
 window::ChartLook TangentlabLook() {
   QFont font(QStringLiteral("Arial"));

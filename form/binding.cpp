@@ -2,9 +2,20 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace form {
+namespace {
 
+enum class Event { Change, Click };
+
+struct EventBinding {
+  std::string_view part;
+  Event event;
+  Handler handler;
+};
+
+// Every event the description names, in creation order, with its handler.
 std::vector<EventBinding> BindByName(const FormDescription& description, std::span<const NamedHandler> handlers) {
   auto find = [&](std::string_view part, std::string_view event, std::string_view name) -> const Handler& {
     for (const NamedHandler& entry : handlers) {
@@ -23,6 +34,18 @@ std::vector<EventBinding> BindByName(const FormDescription& description, std::sp
     }
   }
   return bindings;
+}
+
+}  // namespace
+
+void Bind(const Window& window, std::span<const NamedHandler> handlers) {
+  for (EventBinding& binding : BindByName(window.Description(), handlers)) {
+    if (binding.event == Event::Change) {
+      window.Part<ScrollBar>(binding.part).SetOnChange(std::move(binding.handler));
+    } else {
+      window.Part<Button>(binding.part).SetOnClick(std::move(binding.handler));
+    }
+  }
 }
 
 std::optional<std::string> RunHandler(const Handler& handler, Control* sender) {

@@ -2,7 +2,6 @@
 // Binding a description's events to a form's handlers by name. A name the form has no handler for is a
 // fault of the program, found at start-up rather than as a control that silently does nothing.
 #include <array>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,10 +10,9 @@
 
 #include "form/controls.h"
 #include "form/description.h"
+#include "form/window.h"
 
 namespace form {
-
-using Handler = std::function<void(Control* sender)>;
 
 struct NamedHandler {
   std::string_view name;
@@ -38,17 +36,10 @@ std::vector<NamedHandler> HandlersOf(FormClass* self, const std::array<HandlerEn
   return handlers;
 }
 
-enum class Event { Change, Click };  // a bar's OnChange, a button's OnClick
-
-struct EventBinding {
-  std::string_view part;
-  Event event;
-  Handler handler;
-};
-
-// Every event the description names, in creation order, with its handler. Throws std::logic_error
-// naming the description, the part, the event and the handler when the form lacks the handler.
-std::vector<EventBinding> BindByName(const FormDescription& description, std::span<const NamedHandler> handlers);
+// Binds every event the window's description names (a bar's OnChange, a button's OnClick) to the
+// handler of that name, on the window's controls. Throws std::logic_error naming the description, the
+// part, the event and the handler when the form lacks the handler, before any event is bound.
+void Bind(const Window& window, std::span<const NamedHandler> handlers);
 
 // Runs a handler; the message of whatever escapes it comes back for the front end to show, and the
 // form goes on.

@@ -1,6 +1,7 @@
 #pragma once
 // The controls as a program's handlers and the probe see them, whatever toolkit draws them: each
 // front end's scroll bar, button, edit box and picture implements one of these.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ class Control {
   virtual ~Control() = default;
 };
 
+// A form's method bound to an event; it runs with the control whose event it is.
+using Handler = std::function<void(Control* sender)>;
+
 // Horizontal; moves by 1 for an arrow and for a click on the track. OnChange fires after every change
 // of Position and only then.
 class ScrollBar : public Control {
@@ -21,12 +25,16 @@ class ScrollBar : public Control {
   virtual int Position() const = 0;
   // As a user's move would: held within Min..Max, and OnChange fires only when the position changes.
   virtual void SetPosition(int position) = 0;
+  // What OnChange runs (the binding's; empty: nothing).
+  virtual void SetOnChange(Handler handler) = 0;
 };
 
 class Button : public Control {
  public:
   // As a user's click: OnClick fires once.
   virtual void Click() = 0;
+  // What OnClick runs (the binding's; empty: nothing).
+  virtual void SetOnClick(Handler handler) = 0;
 };
 
 class Edit : public Control {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "form/text.h"
 #include "graph/plot_point.h"
 
 namespace form {
@@ -21,16 +22,25 @@ struct FontSpec {
 
 inline constexpr int kNoTabStop = -1;
 
+// What the position means in the lesson: value = position / divisor, written "symbol = value".
+struct BarValue {
+  std::string_view symbol;  // "a", "x0": the lesson's own letters, the same in every language
+  int divisor = 1;          // divides a power of ten, so that the value is written exactly
+};
+
 struct ScrollBarPart {
   int min = 0;
   int max = 100;
   bool visible = true;
   std::string_view onChange;  // handler name; empty: unbound
+  BarValue value = {};
 };
 
 struct ButtonPart {
   std::string_view caption;
   std::string_view onClick;
+  std::string_view reveals = {};  // the picture a click shows, if any: readers hear whether it is shown
+  std::string_view captionLanguage = {};  // the caption's language ("ru"), for a reader to say it in
 };
 
 struct ImagePart {
@@ -49,10 +59,12 @@ struct EditPart {
   FontSpec font;
 };
 
-// What a screen reader says of a part; it adds no visible text.
+// What a screen reader says of a part, in the user's language; it adds no visible text. A bar also has
+// a value text, which says what it stands at ("a = 0,2"): on the desktop that is its description, and
+// this description its help.
 struct Accessible {
-  std::string_view name;
-  std::string_view description;
+  Text name;
+  Text description;
 };
 
 struct PartDescription {

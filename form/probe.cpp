@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -51,6 +52,58 @@ void Dump(const ProbeSubject& subject, std::ostream& out) {
   }
 }
 
+// The PROGRAM line: it names the probe's program, once.
+std::optional<std::string> Start(ProbeSubject& subject, std::string_view program, bool& started) {
+  if (started) return "PROGRAM given twice";
+  if (program != subject.program) return "this probe drives " + std::string(subject.program);
+  started = true;
+  if (subject.restart) subject.restart(subject);
+  return std::nullopt;
+}
+
+std::optional<std::string> MoveBar(const ProbeSubject& subject, std::string_view numbers) {
+  const std::size_t space = numbers.find(' ');
+  int index = 0, position = 0;
+  if (space == std::string_view::npos || !ParseInt(numbers.substr(0, space), index) ||
+      !ParseInt(numbers.substr(space + 1), position)) {
+    return "expected: bar N POS";
+  }
+  auto* bar = subject.window->FindPart<ScrollBar>("ScrollBar" + std::to_string(index));
+  if (bar == nullptr) return "no ScrollBar" + std::to_string(index);
+  bar->SetPosition(position);
+  return std::nullopt;
+}
+
+std::optional<std::string> ClickButton(const ProbeSubject& subject, std::string_view number) {
+  int index = 0;
+  if (!ParseInt(number, index)) return "expected: click N";
+  auto* button = subject.window->FindPart<Button>("Button" + std::to_string(index));
+  if (button == nullptr) return "no Button" + std::to_string(index);
+  button->Click();
+  return std::nullopt;
+}
+
+std::optional<std::string> TypeText(const ProbeSubject& subject, std::string_view text) {
+  auto* edit = subject.window->FindPart<Edit>("Edit1");
+  if (edit == nullptr) return "no Edit1";
+  edit->Type(text);
+  return std::nullopt;
+}
+
+// One action after the PROGRAM line; rest: what follows the verb's blank, if it has one. Returns why
+// the line fails, or nothing.
+std::optional<std::string> Act(const ProbeSubject& subject, std::string_view verb,
+                               std::optional<std::string_view> rest, std::ostream& out) {
+  if (verb == "dump" && !rest) {
+    Dump(subject, out);
+    return std::nullopt;
+  }
+  if (verb == "bar") return MoveBar(subject, rest.value_or(""));
+  if (verb == "click") return ClickButton(subject, rest.value_or(""));
+  if (verb == "type" && rest) return TypeText(subject, *rest);
+  return "unknown action";
+}
+
 }  // namespace
 
 std::uint64_t SeriesHash(std::span<const graph::PlotPoint> points) {
@@ -78,47 +131,23 @@ int RunProbe(ProbeSubject& subject, std::istream& in, std::ostream& out, std::os
   std::string line;
   bool started = false;
   for (int number = 1; std::getline(in, line); ++number) {
-    auto fail = [&](const std::string& why) {
-      err << "line " << number << ": " << why << ": " << line << '\n';
-      return 2;
-    };
     if (line.empty() || line[0] == '#') continue;
     const std::string_view text = line;
     const std::size_t blank = text.find(' ');
     const std::string_view verb = text.substr(0, blank);
-    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    const std::optional<std::string_view> rest =
+        blank == std::string_view::npos ? std::nullopt : std::optional(text.substr(blank + 1));
+    std::optional<std::string> failure;
     if (verb == "PROGRAM") {
-      if (started) return fail("PROGRAM given twice");
-      if (rest != subject.program) return fail("this probe drives " + std::string(subject.program));
-      started = true;
-      if (subject.restart) subject.restart(subject);
-      continue;
-    }
-    if (!started) return fail("a script starts with its PROGRAM line");
-    if (verb == "dump" && rest.empty() && blank == std::string_view::npos) {
-      Dump(subject, out);
-    } else if (verb == "bar") {
-      const std::size_t space = rest.find(' ');
-      int index = 0, position = 0;
-      if (space == std::string_view::npos || !ParseInt(rest.substr(0, space), index) ||
-          !ParseInt(rest.substr(space + 1), position)) {
-        return fail("expected: bar N POS");
-      }
-      auto* bar = subject.window->FindPart<ScrollBar>("ScrollBar" + std::to_string(index));
-      if (bar == nullptr) return fail("no ScrollBar" + std::to_string(index));
-      bar->SetPosition(position);
-    } else if (verb == "click") {
-      int index = 0;
-      if (!ParseInt(rest, index)) return fail("expected: click N");
-      auto* button = subject.window->FindPart<Button>("Button" + std::to_string(index));
-      if (button == nullptr) return fail("no Button" + std::to_string(index));
-      button->Click();
-    } else if (verb == "type" && blank != std::string_view::npos) {
-      auto* edit = subject.window->FindPart<Edit>("Edit1");
-      if (edit == nullptr) return fail("no Edit1");
-      edit->Type(rest);
+      failure = Start(subject, rest.value_or(""), started);
+    } else if (!started) {
+      failure = "a script starts with its PROGRAM line";
     } else {
-      return fail("unknown action");
+      failure = Act(subject, verb, rest, out);
+    }
+    if (failure) {
+      err << "line " << number << ": " << *failure << ": " << line << '\n';
+      return 2;
     }
   }
   return 0;

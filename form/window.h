@@ -1,12 +1,14 @@
 #pragma once
 // The built window as a program's TForm1 sees it, whichever front end built it: its parts by name, the
-// chart as the constructions' series sink, and the user's decimal separator.
+// chart as the constructions' series sink and what it shows in words, and the user's decimal separator.
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "form/controls.h"
 #include "form/description.h"
+#include "form/phrase.h"
 #include "graph/plot_point.h"
 #include "graph/series_store.h"
 
@@ -20,6 +22,9 @@ class Window {
   virtual const graph::SeriesStore& Series() const = 0;
   // The user's decimal symbol: what the slope text is written with.
   virtual std::string DecimalSeparator() const = 0;
+  // What the chart shows now, in sentences a reader can say; set quietly, for a reader that asks, since
+  // a drag changes it at every step.
+  virtual void DescribeChart(std::span<const Phrase> phrases) = 0;
   // A control by its name in the description, or null when there is none.
   virtual Control* FindControl(std::string_view name) const = 0;
 

@@ -213,12 +213,10 @@ void ArcSineCosines(std::span<const double> angles, SineCosine* results) {
   for (const double t : angles) *results++ = SineCosineOf(t);
 }
 
-Extended OwnArcTangent(Extended slope) {
+Extended ArcTangent(Extended slope) {
   if (slope < 0) return -PositiveArcTangent(-slope);
   if (slope > 0) return PositiveArcTangent(slope);
   return slope;  // +0 or -0
 }
-
-Extended ArcTangent(Extended slope) { return OwnArcTangent(slope); }
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -24,12 +24,9 @@ SineCosine ArcSineCosine(Extended t);
 void ArcSineCosines(std::span<const double> angles, SineCosine* results);
 
 // The tangent's angle: our own arc tangent with either type, so that every processor draws the same arcs
-// to the last bit. It is within one unit in the last place of the x87 library's, and where the two differ
-// (for about one reachable slope in 57) ours is the nearer to the true angle.
+// to the last bit; a table of 59 angles between 0.12 and pi/2 and a series in the small remainder. It is
+// within one unit in the last place of the x87 library's (which the tests check it against on x86-64),
+// and where the two differ (for about one reachable slope in 57) ours is the nearer to the true angle.
 Extended ArcTangent(Extended slope);
-
-// Our own arc tangent, built in whichever type Extended is (so that it can be checked against the x87
-// library on x86-64): a table of 59 angles between 0.12 and pi/2 and a series in the small remainder.
-Extended OwnArcTangent(Extended slope);
 
 }  // namespace graph::inline GRAPH_EXTENDED_NAMESPACE

@@ -3,35 +3,27 @@
 // what each program draws into them. The window builds its series from this table, and the
 // constructions name the indices they use instead of scattering bare numbers.
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace graph {
 
 enum class SeriesKind { Line, Point };
 
-// Row i is the series of index i, which the form calls Series<i + 1>. The roles are what each program
-// draws into it, kept with the kinds so that the table reads as the chart's legend.
-struct SeriesEntry {
-  SeriesKind kind;
-  std::string_view tangentlabRole;
-  std::string_view secantlabRole;
-  std::string_view slopeplotRole;  // empty: the series does not exist there
-};
-
-inline constexpr std::array<SeriesEntry, 12> kSeriesTable{{
-    {SeriesKind::Line, "graph of y = a*x^2 + b*x + c", "graph of y = b*x + c", "graph of y = b*x + c"},  // Series1
-    {SeriesKind::Point, "P0 marker \"x0\"", "P0 markers \"x0\" and \"y0\"", ""},  // Series2
-    {SeriesKind::Line, "tangent at P0 from x = -8 to 8", "vertical guide of P0", ""},  // Series3
-    {SeriesKind::Line, "vertical guide of P0", "horizontal guide of P0", ""},  // Series4
-    {SeriesKind::Point, "P1 markers \"x\" and \"y\"", "P1 markers \"x\" and \"y\"", ""},  // Series5
-    {SeriesKind::Line, "angle arc; vertical guide of P1", "vertical guide of P1", ""},  // Series6
-    {SeriesKind::Line, "horizontal guide of P1", "horizontal guide of P1", ""},  // Series7
-    {SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},  // Series8
-    {SeriesKind::Line, "none: emptied by the secant, never filled", "none: emptied by the secant, never filled", ""},  // Series9
-    {SeriesKind::Line, "secant from x = -10 to 10", "secant from x = -10 to 10", ""},  // Series10
-    {SeriesKind::Line, "delta-x leg, only when y0 < y1", "delta-x leg, only when y0 < y1", ""},  // Series11
-    {SeriesKind::Line, "none: never emptied, never filled", "none: never emptied, never filled", ""},  // Series12
+// Element i is the kind of the series of index i, which the form calls Series<i + 1>; beside it, what
+// tangentlab / secantlab draw into it (slopeplot has Series1 alone).
+inline constexpr std::array<SeriesKind, 12> kSeriesKinds{{
+    SeriesKind::Line,   // Series1: the graph, y = a*x^2 + b*x + c / y = b*x + c
+    SeriesKind::Point,  // Series2: P0's marker "x0" / P0's markers "x0" and "y0"
+    SeriesKind::Line,   // Series3: the tangent at P0 from x = -8 to 8 / P0's vertical guide
+    SeriesKind::Line,   // Series4: P0's vertical guide / P0's horizontal guide
+    SeriesKind::Point,  // Series5: P1's markers "x" and "y"
+    SeriesKind::Line,   // Series6: the angle's arc and P1's vertical guide / P1's vertical guide
+    SeriesKind::Line,   // Series7: P1's horizontal guide
+    SeriesKind::Line,   // Series8: none, emptied by the secant and never filled
+    SeriesKind::Line,   // Series9: none, emptied by the secant and never filled
+    SeriesKind::Line,   // Series10: the secant from x = -10 to 10
+    SeriesKind::Line,   // Series11: the delta-x leg, only when y0 < y1
+    SeriesKind::Line,   // Series12: none, never emptied and never filled
 }};
 
 inline constexpr int kLessonSeriesCount = 12;   // tangentlab, secantlab
@@ -41,7 +33,7 @@ inline constexpr int kSlopeplotSeriesCount = 1;  // slopeplot: the graph alone
 // series draws as lines and what as points.
 inline std::vector<SeriesKind> SeriesKinds(int count) {
   std::vector<SeriesKind> kinds;
-  for (int i = 0; i < count; ++i) kinds.push_back(kSeriesTable.at(static_cast<std::size_t>(i)).kind);
+  for (int i = 0; i < count; ++i) kinds.push_back(kSeriesKinds.at(static_cast<std::size_t>(i)));
   return kinds;
 }
 

@@ -9,20 +9,23 @@ ChartFrame::SeriesMark ChartFrame::MarkOf(const ChartPicture& chart, int index) 
   return {chart.series.Emptyings(index), chart.series.Points(index).size()};
 }
 
+bool ChartFrame::HoldsLastPicture(const PixelBuffer& buffer, const DeviceTransform& device,
+                                  const ChartPicture& chart) const {
+  return painted_ && &chart.series == series_ && buffer.bits == buffer_.bits && buffer.stride == buffer_.stride &&
+         buffer.width == buffer_.width && buffer.height == buffer_.height && buffer.order == buffer_.order &&
+         device.ratio == device_.ratio && device.offsetX == device_.offsetX && device.offsetY == device_.offsetY &&
+         chart.size.width == size_.width && chart.size.height == size_.height &&
+         chart.texts.hasTitle == hasTitle_ && drawn_.size() == chart.kinds.size() &&
+         marks_.size() == static_cast<std::size_t>(SeriesCount(chart));
+}
+
 std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const DeviceTransform& device,
                                             const ChartPicture& chart, TextSink& texts) {
-  const bool same = painted_ && &chart.series == series_ && buffer.bits == buffer_.bits && buffer.stride == buffer_.stride &&
-                    buffer.width == buffer_.width && buffer.height == buffer_.height && buffer.order == buffer_.order &&
-                    device.ratio == device_.ratio && device.offsetX == device_.offsetX &&
-                    device.offsetY == device_.offsetY && chart.size.width == size_.width &&
-                    chart.size.height == size_.height && chart.texts.hasTitle == hasTitle_ &&
-                    drawn_.size() == chart.kinds.size() && marks_.size() == static_cast<std::size_t>(SeriesCount(chart));
   changed_.clear();
-  if (!same) {
+  if (!HoldsLastPicture(buffer, device, chart)) {
     PaintAnew(buffer, device, chart, texts);
     return changed_;
   }
-
   // Every series from the first that changed is painted again, in order, so that each still covers
   // the ones before it; the lines before it stay in the underlay.
   const int count = static_cast<int>(marks_.size());
@@ -30,7 +33,13 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
   while (firstChanged < count && MarkOf(chart, firstChanged) == marks_[static_cast<std::size_t>(firstChanged)]) {
     ++firstChanged;
   }
-  if (firstChanged == count) return changed_;  // nothing moved
+  if (firstChanged < count) PaintOver(buffer, device, chart, texts, firstChanged);  // else nothing moved
+  return changed_;
+}
+
+void ChartFrame::PaintOver(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart,
+                           TextSink& texts, int firstChanged) {
+  const int count = static_cast<int>(marks_.size());
   int kept = 0;
   while (kept < firstChanged && chart.kinds[static_cast<std::size_t>(kept)] == graph::SeriesKind::Line) ++kept;
   // With no series kept, what lies beneath is the background and the axes: filling is cheaper than
@@ -41,21 +50,7 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
     PaintUnderlay(device, chart, texts, kept);
   }
 
-  const PixelBox band = TitleBandPixels(device, chart);
-  bool bandCovered = false;
-  for (int index = kept; index < count; ++index) {
-    Footprint& footprint = drawn_[static_cast<std::size_t>(index)];
-    footprint.ForEachBox([&](const PixelBox& box) {
-      if (kept > 0) {
-        PutUnderlayBack(buffer, box);
-      } else {
-        PaintBackground(buffer, box);
-      }
-      changed_.push_back(box);
-      bandCovered = bandCovered || box.Intersects(band);
-    });
-    footprint.Clear();
-  }
+  const bool bandCovered = PutBackBeneath(buffer, TitleBandPixels(device, chart), kept);
   if (kept == 0) PaintAxes(buffer, device, chart);
   // The title lies under every series and in no line's plot area, so never in the underlay's series.
   if (bandCovered) PaintTitle(chart, texts);
@@ -64,7 +59,23 @@ std::span<const PixelBox> ChartFrame::Paint(const PixelBuffer& buffer, const Dev
     drawn_[static_cast<std::size_t>(index)].ForEachBox([&](const PixelBox& box) { changed_.push_back(box); });
     marks_[static_cast<std::size_t>(index)] = MarkOf(chart, index);
   }
-  return changed_;
+}
+
+bool ChartFrame::PutBackBeneath(const PixelBuffer& buffer, const PixelBox& band, int first) {
+  bool bandCovered = false;
+  for (std::size_t index = static_cast<std::size_t>(first); index < marks_.size(); ++index) {
+    drawn_[index].ForEachBox([&](const PixelBox& box) {
+      if (first > 0) {
+        PutUnderlayBack(buffer, box);
+      } else {
+        PaintBackground(buffer, box);
+      }
+      changed_.push_back(box);
+      bandCovered = bandCovered || box.Intersects(band);
+    });
+    drawn_[index].Clear();
+  }
+  return bandCovered;
 }
 
 void ChartFrame::PaintAnew(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart,

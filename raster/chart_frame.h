@@ -39,6 +39,15 @@ class ChartFrame {
   };
   static SeriesMark MarkOf(const ChartPicture& chart, int index);
 
+  // Whether buffer holds what this frame painted last, for the same device and chart.
+  bool HoldsLastPicture(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) const;
+  // Puts back what lies beneath the series from firstChanged on and paints them again.
+  void PaintOver(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts,
+                 int firstChanged);
+  // Puts back what lies beneath the footprints of the series from first on (the underlay when it holds
+  // the series before first, the background otherwise) and clears them. Returns whether any of them
+  // reached into band.
+  bool PutBackBeneath(const PixelBuffer& buffer, const PixelBox& band, int first);
   void PaintAnew(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart, TextSink& texts);
   // The underlay with the first `count` series, which are lines: they hand no text over.
   void PaintUnderlay(const DeviceTransform& device, const ChartPicture& chart, TextSink& texts, int count);

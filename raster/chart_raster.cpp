@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "raster/chart_style.h"
 #include "raster/plane_mapping.h"
 #include "raster/point_marks.h"
 #include "raster/polyline_raster.h"
@@ -9,8 +10,6 @@
 namespace raster {
 namespace {
 
-inline constexpr graph::Color kBackground{0, 0, 0};
-inline constexpr graph::Color kAxisColor{255, 255, 255};
 inline constexpr int kAxisWidth = 2;  // logical pixels, centred on x = 0 and y = 0
 
 // The canvas for the line series: the buffer, the lines cut off at the plot area in device pixels.
@@ -34,7 +33,7 @@ void PaintBackground(const PixelBuffer& buffer, const DeviceTransform& device, c
   PaintBackground(buffer, device.Cover({0, 0, chart.size.width, chart.size.height}));
 }
 
-void PaintBackground(const PixelBuffer& buffer, const PixelBox& box) { FillBox(buffer, box, buffer.Of(kBackground)); }
+void PaintBackground(const PixelBuffer& buffer, const PixelBox& box) { FillBox(buffer, box, buffer.Of(kBackgroundColor)); }
 
 void PaintAxes(const PixelBuffer& buffer, const DeviceTransform& device, const ChartPicture& chart) {
   const PixelBox plotArea = PlotArea(chart.size, chart.texts);

@@ -21,8 +21,8 @@ struct TextMetrics {
 };
 
 enum class TextRole {
-  Title,  // white, in the title font
-  Mark,   // black, in the mark font
+  Title,  // in the title font
+  Mark,   // in the mark font
 };
 
 struct PlacedText {
@@ -35,6 +35,20 @@ struct PlacedText {
 // How far beyond its box, in logical pixels, a mark's label may set pixels: what the rasteriser counts
 // as the mark's for repainting, and all that drawing a label may change.
 inline constexpr int kMarkGlyphMargin = 2;
+
+// The labels a mark can carry, each with its own advance.
+inline constexpr graph::Label kMarkLabels[] = {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y};
+
+// The sizes as a front end measures them with its fonts: the title's and the marks' line heights, and
+// advance(text), a label's advance in the mark font.
+template <class Advance>
+TextMetrics MeasuredTexts(bool hasTitle, double titleHeight, double markHeight, Advance&& advance) {
+  TextMetrics texts{hasTitle, titleHeight, markHeight, {}};
+  for (const graph::Label label : kMarkLabels) {
+    texts.labelWidths[static_cast<std::size_t>(label)] = advance(graph::LabelText(label));
+  }
+  return texts;
+}
 
 class TextSink {
  public:

@@ -36,6 +36,7 @@ struct PixelBox {
             std::max(bottom, other.bottom)};
   }
   bool Intersects(const PixelBox& other) const { return !Intersected(other).Empty(); }
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
 };
 
 // Where a pixel's channels lie in its 32-bit number.

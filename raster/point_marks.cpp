@@ -2,26 +2,25 @@
 
 #include <cmath>
 
+#include "raster/chart_style.h"
 #include "raster/plane_mapping.h"
 
 namespace raster {
 namespace {
 
-inline constexpr graph::Color kBlack{0, 0, 0};
-inline constexpr graph::Color kMarkFill{255, 255, 128};
 inline constexpr int kMarkPadding = 2;  // between the text and the frame, left and right
 
-// A box outlined in black, one logical pixel wide, and filled with fill; cut to clip (device pixels).
+// A box outlined in the marks' frame colour, one logical pixel wide, and filled with fill; cut to clip (device pixels).
 void PaintFramedBox(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& box,
                     graph::Color fill, const PixelBox& clip, Footprint& touched) {
   const PixelBox outline = device.Cover(box).Intersected(clip).Intersected(buffer.Bounds());
-  FillBox(buffer, outline, buffer.Of(kBlack));
+  FillBox(buffer, outline, buffer.Of(kMarkFrameColor));
   FillBox(buffer, device.Cover(box.Shrunk(1)).Intersected(clip), buffer.Of(fill));
   touched.Add(outline);
 }
 
-}  // namespace
-
+// The logical pixel (column, row) that holds the point, or false when it lies more than margin pixels
+// outside bounds: far points never reach integer arithmetic.
 bool PointPixel(const PixelBox& plotArea, const graph::PlotPoint& point, const PixelBox& bounds, double margin,
                 int& column, int& row) {
   const DevicePoint at = MapPlane(plotArea)(point.x, point.y);
@@ -34,6 +33,8 @@ bool PointPixel(const PixelBox& plotArea, const graph::PlotPoint& point, const P
   row = static_cast<int>(std::floor(at.y));
   return true;
 }
+
+}  // namespace
 
 void PaintMarkers(const PixelBuffer& buffer, const DeviceTransform& device, const PixelBox& plotArea,
                   std::span<const graph::PlotPoint> points, Footprint& touched) {
@@ -61,7 +62,7 @@ void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartS
     if (!PointPixel(plotArea, point, chartBox, width + height, column, row)) continue;
     // Centred on the point's pixel, its lower edge on the point.
     const PixelBox box{column - width / 2, row - height, column - width / 2 + width, row};
-    PaintFramedBox(buffer, device, box, kMarkFill, buffer.Bounds(), touched);
+    PaintFramedBox(buffer, device, box, kMarkFillColor, buffer.Bounds(), touched);
     touched.Add(device.Cover(box.Shrunk(-kMarkGlyphMargin)).Intersected(buffer.Bounds()));
     texts.Draw({TextRole::Mark, label, box.left, box.top, width, height});
   }

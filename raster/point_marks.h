@@ -25,9 +25,4 @@ void PaintMarks(const PixelBuffer& buffer, const DeviceTransform& device, ChartS
                 std::span<const graph::PlotPoint> points, const TextMetrics& metrics, TextSink& texts,
                 Footprint& touched);
 
-// The logical pixel (column, row) that holds the point, or false when it lies more than margin pixels
-// outside bounds: far points never reach integer arithmetic.
-bool PointPixel(const PixelBox& plotArea, const graph::PlotPoint& point, const PixelBox& bounds, double margin,
-                int& column, int& row);
-
 }  // namespace raster

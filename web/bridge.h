@@ -6,9 +6,10 @@
 
 extern "C" {
 
-// The form's parts from a JSON text (web/description_json.h); the page builds its elements from it.
+// The form's parts as a JSON text (DescriptionJson in web/page.cpp); the page builds its elements from it.
 void lesson_build(const char* descriptionJson);
-void lesson_set_bar_position(int part, int position);
+// valueText: what a reader says of the bar there ("a = 0,2").
+void lesson_set_bar_position(int part, int position, const char* valueText);
 void lesson_set_edit_text(int part, const char* text);
 // As typing over the whole text would: the box keeps what it accepts (its length limit) of it.
 void lesson_type_edit_text(int part, const char* text);
@@ -24,6 +25,12 @@ void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const ch
                        const std::uint8_t* covers, const int* changed, int changedCount);
 // A text's advance in a CSS font, as the browser measures it, CSS pixels.
 double lesson_text_width(const char* font, const char* text);
+// A text in the language the page speaks: its translation in the page's catalogue, or the source itself.
+char* lesson_translate(const char* context, const char* source);
+// What the chart shows now, for a reader that looks at it; announced to nobody.
+void lesson_describe_chart(const char* text);
+// Said politely, once the reader has finished what it was saying: a value the program just showed.
+void lesson_announce(const char* text);
 // A failure the page shows the user; the form goes on where it can.
 void lesson_show_error(const char* message);
 // The form is built and its first frame is asked for.

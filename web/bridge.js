@@ -2,7 +2,9 @@
 // JavaScript values, to the page's handlers, which web/lesson/wasm_bridge.js puts in Module.page.
 mergeInto(LibraryManager.library, {
   lesson_build: function (json) { Module.page.build(JSON.parse(UTF8ToString(json))); },
-  lesson_set_bar_position: function (part, position) { Module.page.setBarPosition(part, position); },
+  lesson_set_bar_position: function (part, position, valueText) {
+    Module.page.setBarPosition(part, position, UTF8ToString(valueText));
+  },
   lesson_set_edit_text: function (part, text) { Module.page.setEditText(part, UTF8ToString(text)); },
   lesson_type_edit_text: function (part, text) { Module.page.typeEditText(part, UTF8ToString(text)); },
   lesson_edit_text__deps: ['malloc'],
@@ -22,6 +24,16 @@ mergeInto(LibraryManager.library, {
                           HEAP32.subarray(changed >> 2, (changed >> 2) + 4 * changedCount));
   },
   lesson_text_width: function (font, text) { return Module.page.textWidth(UTF8ToString(font), UTF8ToString(text)); },
+  lesson_translate__deps: ['malloc'],
+  lesson_translate: function (context, source) {
+    const text = Module.page.translate(UTF8ToString(context), UTF8ToString(source));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+  },
+  lesson_describe_chart: function (text) { Module.page.describeChart(UTF8ToString(text)); },
+  lesson_announce: function (text) { Module.page.announce(UTF8ToString(text)); },
   lesson_show_error: function (message) { Module.page.showError(UTF8ToString(message)); },
   lesson_started: function () { Module.page.started(); },
 });

@@ -4,15 +4,6 @@
 
 namespace web {
 
-void Chart::EmptyAll() {
-  for (int i = 0; i < store_.SeriesCount(); ++i) store_.EmptySeries(i);
-  MarkDirty();
-}
-
-void Chart::MarkDirty() {
-  if (dirty_) return;
-  dirty_ = true;
-  lesson_request_paint();
-}
+void Chart::FrameDue() { lesson_request_paint(); }
 
 }  // namespace web

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "raster/chart_raster.h"
+#include "raster/chart_style.h"
 #include "web/bridge.h"
-#include "web/json_writer.h"
 
 namespace web {
 namespace {
-
-inline constexpr int kMarkFontPixels = 11;  // 8 points at 96 pixels per inch, rounded as the desktop does
 
 // The stand-in font's ascent and descent per em (its hhea table, shared by the metric-compatible
 // fonts it stands in for). A browser gives them rounded to whole pixels, which would give the title's
@@ -61,34 +61,33 @@ class PageTexts final : public raster::TextSink {
   // the frame left alone being transparent. The title first, as it is due before every series.
   std::string Finish(std::vector<raster::Pixel>& covers) {
     covers.clear();
-    JsonWriter json;
-    json.BeginArray();
-    if (title_) Write(*title_, json, covers);
-    for (const DueText& placed : marks_) Write(placed, json, covers);
-    json.EndArray();
-    return json.Text();
+    Json texts = Json::array();
+    if (title_) texts.push_back(Written(*title_, covers));
+    for (const DueText& placed : marks_) texts.push_back(Written(placed, covers));
+    return texts.dump();
   }
 
  private:
-  void Write(const DueText& placed, JsonWriter& json, std::vector<raster::Pixel>& covers) const {
+  using Json = nlohmann::ordered_json;
+
+  Json Written(const DueText& placed, std::vector<raster::Pixel>& covers) const {
     const bool title = placed.text.role == raster::TextRole::Title;
     const TextFont& font = title ? fonts_.title : fonts_.mark;
     const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
-    json.BeginObject();
-    json.Key("text").String(title ? chart_.title : placed.text.text);
-    json.Key("x").Number(placed.text.left + placed.text.width / 2.0);
-    json.Key("y").Number(lineTop + font.ascent);
-    json.Key("font").String(font.css);
-    json.Key("color").String(title ? "#ffffff" : "#000000");
+    Json text{{"text", title ? chart_.title : placed.text.text},
+              {"x", placed.text.left + placed.text.width / 2.0},
+              {"y", lineTop + font.ascent},
+              {"font", font.css},
+              {"color", CssColor(raster::TextColor(placed.text.role))}};
     const std::size_t offset = covers.size();
     if (AddCover(placed, covers)) {
-      json.Key("cover").BeginObject();
-      json.Key("offset").Integer(static_cast<long long>(offset));
-      json.Key("left").Integer(placed.box.left).Key("top").Integer(placed.box.top);
-      json.Key("width").Integer(placed.box.Width()).Key("height").Integer(placed.box.Height());
-      json.EndObject();
+      text["cover"] = {{"offset", offset},
+                       {"left", placed.box.left},
+                       {"top", placed.box.top},
+                       {"width", placed.box.Width()},
+                       {"height", placed.box.Height()}};
     }
-    json.EndObject();
+    return text;
   }
 
   // False, adding nothing, when the frame left the whole box alone.
@@ -124,36 +123,39 @@ std::string CssFont(const form::FontSpec& font) {
          "\", Arial, Helvetica, sans-serif";
 }
 
+std::string CssColor(graph::Color color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+  return text;
+}
+
 ChartFonts MeasureChartFonts(const form::ChartDescription& chart) {
   ChartFonts fonts;
   fonts.title = StandIn(chart.titleFont);
-  fonts.mark = StandIn({"Arial", -kMarkFontPixels});
-  fonts.metrics.hasTitle = !chart.title.empty();
-  fonts.metrics.titleHeight = fonts.title.ascent + fonts.title.descent;
-  fonts.metrics.markHeight = fonts.mark.ascent + fonts.mark.descent;
-  for (graph::Label label : {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y}) {
-    const std::string text(graph::LabelText(label));
-    fonts.metrics.labelWidths[static_cast<std::size_t>(label)] = lesson_text_width(fonts.mark.css.c_str(), text.c_str());
-  }
+  fonts.mark = StandIn({raster::kMarkFontFamily, -raster::kMarkFontPixels});
+  fonts.metrics = raster::MeasuredTexts(!chart.title.empty(), fonts.title.ascent + fonts.title.descent,
+                                        fonts.mark.ascent + fonts.mark.descent, [&](std::string_view label) {
+                                          return lesson_text_width(fonts.mark.css.c_str(), std::string(label).c_str());
+                                        });
   return fonts;
 }
 
-ChartFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
+PaintedFrame FramePainter::Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
                                std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                                double devicePixelRatio) {
   // Held to what screens have, so that a page zoomed far in still fits a phone's memory (beyond 4 the
   // browser enlarges the frame); a ratio the browser should never give still paints a sensible frame.
   const double ratio = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 4.0) : 1.0;
-  ChartFrame picture;
-  picture.width = static_cast<int>(std::lround(kChartWidth * ratio));
-  picture.height = static_cast<int>(std::lround(kChartHeight * ratio));
+  PaintedFrame picture;
+  picture.width = static_cast<int>(std::lround(raster::kChartSize.width * ratio));
+  picture.height = static_cast<int>(std::lround(raster::kChartSize.height * ratio));
   // Another size moves the pixels: the frame then paints all of them anew.
   pixels_.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
   // ImageData's bytes, red, green, blue, alpha, are the 32-bit pixels 0xAABBGGRR on WebAssembly.
   const raster::PixelBuffer buffer{pixels_.data(), picture.width, picture.width, picture.height,
                                    raster::ChannelOrder::Abgr};
   const raster::DeviceTransform device{ratio, 0, 0};
-  const raster::ChartPicture content{{kChartWidth, kChartHeight}, fonts.metrics, kinds, series};
+  const raster::ChartPicture content{raster::kChartSize, fonts.metrics, kinds, series};
   PageTexts texts(chart, fonts, buffer, device, title_);
   picture.changed = frame_.Paint(buffer, device, content, texts);
   picture.textsJson = texts.Finish(covers_);

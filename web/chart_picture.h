@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "form/description.h"
+#include "graph/plot_point.h"
 #include "graph/series_store.h"
 #include "graph/series_table.h"
 #include "raster/chart_frame.h"
@@ -17,9 +18,6 @@
 #include "raster/pixel_buffer.h"
 
 namespace web {
-
-inline constexpr int kChartWidth = 1025;  // CSS pixels
-inline constexpr int kChartHeight = 713;
 
 // A font as the page's canvas names it, with its line's ascent and descent in CSS pixels.
 struct TextFont {
@@ -34,15 +32,17 @@ struct ChartFonts {
   raster::TextMetrics metrics;
 };
 
-// The fonts the chart's texts are drawn in: the description's title font, and the marks' 8-point Arial
-// (11 pixels at 96 pixels per inch, as the desktop rounds it); the labels' advances as the browser
-// measures them.
+// The fonts the chart's texts are drawn in: the description's title font, and the marks' font
+// (raster/chart_style.h); the labels' advances as the browser measures them.
 ChartFonts MeasureChartFonts(const form::ChartDescription& chart);
 
 // The CSS font of a description's font: its family stood in for by its metric-compatible look-alike.
 std::string CssFont(const form::FontSpec& font);
+// A colour as CSS writes it: "#rrggbb".
+std::string CssColor(graph::Color color);
 
-struct ChartFrame {
+// What a frame hands to the page: the size of its pixels, its texts, and which pixels changed.
+struct PaintedFrame {
   int width = 0;  // device pixels
   int height = 0;
   // [{text, x, y, font, color, cover}, ...]: CSS pixels, x centred, y the baseline; cover (when the
@@ -65,7 +65,7 @@ class FramePainter {
   // Into Pixels(), row after row, as the bytes of a canvas's ImageData (red, green, blue, alpha), and
   // into Covers() what the frame paints over each text after it is due; both keep their room from one
   // frame to the next.
-  ChartFrame Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
+  PaintedFrame Paint(const form::ChartDescription& chart, const ChartFonts& fonts,
                    std::span<const graph::SeriesKind> kinds, const graph::SeriesStore& series,
                    double devicePixelRatio);
 

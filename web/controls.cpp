@@ -14,14 +14,14 @@ void ScrollBar::SetPosition(int position) {
   const int held = std::clamp(position, min_, max_);
   if (held == position_) return;
   position_ = held;
-  lesson_set_bar_position(part_, position_);
+  lesson_set_bar_position(part_, position_, page_.BarValueText(part_, position_).c_str());
   if (onChange_) page_.RunHandler(onChange_, this);
 }
 
 void ScrollBar::Reset() {
   position_ = 0;
   onChange_ = nullptr;
-  lesson_set_bar_position(part_, position_);
+  lesson_set_bar_position(part_, position_, page_.BarValueText(part_, position_).c_str());
 }
 
 void Button::Click() {
@@ -33,7 +33,12 @@ std::string Edit::Text() const {
   return text.get();
 }
 
-void Edit::SetText(std::string_view text) { lesson_set_edit_text(part_, std::string(text).c_str()); }
+void Edit::SetText(std::string_view text) {
+  const std::string shown(text);
+  lesson_set_edit_text(part_, shown.c_str());
+  // The program's new value in the box (the slope), told to a reader; the box empty at a start is not.
+  if (!shown.empty()) lesson_announce(page_.Announcement(part_, shown).c_str());
+}
 
 void Edit::Type(std::string_view text) { lesson_type_edit_text(part_, std::string(text).c_str()); }
 

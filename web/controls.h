@@ -22,7 +22,7 @@ class ScrollBar final : public form::ScrollBar {
   // handler. Otherwise the element shows the new position and OnChange runs at once.
   void SetPosition(int position) override;
 
-  void SetOnChange(form::Handler handler) { onChange_ = std::move(handler); }
+  void SetOnChange(form::Handler handler) override { onChange_ = std::move(handler); }
   // Back at 0 as at creation, without a change event.
   void Reset();
 
@@ -39,7 +39,7 @@ class Button final : public form::Button {
  public:
   explicit Button(Page& page) : page_(page) {}
   void Click() override;
-  void SetOnClick(form::Handler handler) { onClick_ = std::move(handler); }
+  void SetOnClick(form::Handler handler) override { onClick_ = std::move(handler); }
 
  private:
   Page& page_;
@@ -49,12 +49,13 @@ class Button final : public form::Button {
 // The text lives in the page's input element, where the user types it.
 class Edit final : public form::Edit {
  public:
-  explicit Edit(int part) : part_(part) {}
+  Edit(Page& page, int part) : page_(page), part_(part) {}
   std::string Text() const override;
   void SetText(std::string_view text) override;
   void Type(std::string_view text) override;
 
  private:
+  Page& page_;
   int part_;
 };
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "form/texts.h"
 #include "web/bridge.h"
 #include "web/page.h"
 
@@ -23,7 +24,7 @@ void Guarded(Action action) {
   } catch (const std::exception& error) {
     lesson_show_error(error.what());
   } catch (...) {
-    lesson_show_error("An unknown error occurred.");
+    lesson_show_error(exported->Translate(form::texts::kUnknownError).c_str());
   }
 }
 

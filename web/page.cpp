@@ -1,80 +1,122 @@
 #include "web/page.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
+#include "form/part_factory.h"
+#include "form/spoken_number.h"
+#include "form/texts.h"
+#include "raster/chart_style.h"
 #include "web/bridge.h"
 #include "web/chart_picture.h"
 #include "web/controls.h"
-#include "web/json_writer.h"
+#include "web/texts.h"
 
 namespace web {
 namespace {
 
-void WriteFont(JsonWriter& json, const form::FontSpec& font) { json.String(CssFont(font)); }
+using Json = nlohmann::ordered_json;
 
-void WriteColor(JsonWriter& json, graph::Color color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
-  json.String(text);
-}
-
-// The description as the page's script builds its elements from it.
-std::string DescriptionJson(const form::FormDescription& description) {
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("caption").String(description.caption);
-  json.Key("horzScrollPosition").Integer(description.horzScrollPosition);
-  json.Key("font");
-  WriteFont(json, description.font);
-  json.Key("chart").BeginObject();
-  json.Key("width").Integer(kChartWidth).Key("height").Integer(kChartHeight);
-  json.Key("name").String(description.chart.accessible.name);
-  json.Key("description").String(description.chart.accessible.description);
-  json.EndObject();
-  json.Key("parts").BeginArray();
-  for (const form::PartDescription& part : description.parts) {
-    json.BeginObject();
-    json.Key("name").String(part.name);
-    json.Key("left").Integer(part.geometry.left).Key("top").Integer(part.geometry.top);
-    json.Key("width").Integer(part.geometry.width).Key("height").Integer(part.geometry.height);
-    json.Key("tabOrder").Integer(part.tabOrder);
-    json.Key("accessibleName").String(part.accessible.name);
-    json.Key("accessibleDescription").String(part.accessible.description);
-    std::visit(
-        [&](const auto& settings) {
-          using Settings = std::decay_t<decltype(settings)>;
-          if constexpr (std::is_same_v<Settings, form::ScrollBarPart>) {
-            json.Key("kind").String("scrollbar");
-            json.Key("min").Integer(settings.min).Key("max").Integer(settings.max);
-            json.Key("visible").Boolean(settings.visible);
-          } else if constexpr (std::is_same_v<Settings, form::ButtonPart>) {
-            json.Key("kind").String("button").Key("caption").String(settings.caption);
-          } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
-            json.Key("kind").String("image").Key("picture").String(settings.picture);
-            json.Key("autoSize").Boolean(settings.autoSize).Key("visible").Boolean(settings.visible);
-          } else if constexpr (std::is_same_v<Settings, form::LabelPart>) {
-            json.Key("kind").String("label").Key("caption").String(settings.caption);
-            json.Key("color");
-            WriteColor(json, settings.color);
-            json.Key("font");
-            WriteFont(json, settings.font);
-          } else {
-            json.Key("kind").String("edit").Key("font");
-            WriteFont(json, settings.font);
-          }
-        },
-        part.settings);
-    json.EndObject();
+int PartIndex(const form::FormDescription& description, std::string_view name) {
+  for (std::size_t i = 0; i < description.parts.size(); ++i) {
+    if (description.parts[i].name == name) return static_cast<int>(i);
   }
-  json.EndArray();
-  json.EndObject();
-  return json.Text();
+  throw std::logic_error(std::string(description.unit) + " has no part " + std::string(name));
 }
+
+// The description as the page's script builds its elements from it: one object per part, in creation
+// order, with its kind and what that kind shows, its texts in the page's language.
+class DescriptionJson final : public form::PartFactory {
+ public:
+  using Translate = std::function<std::string(const form::Text&)>;
+  DescriptionJson(const form::FormDescription& description, Translate translate)
+      : description_(description), translate_(std::move(translate)) {
+    json_["caption"] = description.caption;
+    json_["horzScrollPosition"] = description.horzScrollPosition;
+    json_["font"] = CssFont(description.font);
+    json_["chart"] = {{"width", raster::kChartSize.width},
+                      {"height", raster::kChartSize.height},
+                      {"name", translate_(description.chart.accessible.name)},
+                      {"description", translate_(description.chart.accessible.description)}};
+    json_["parts"] = Json::array();
+    form::BuildParts(description, *this);
+  }
+
+  std::string Text() const { return json_.dump(); }
+
+  void MakeScrollBar(const form::PartDescription& part, const form::ScrollBarPart& bar) override {
+    Add(part, "scrollbar", {{"min", bar.min}, {"max", bar.max}, {"visible", bar.visible}});
+  }
+  void MakeButton(const form::PartDescription& part, const form::ButtonPart& button) override {
+    // The picture it reveals, by its index: -1 for none.
+    const int reveals = button.reveals.empty() ? -1 : PartIndex(description_, button.reveals);
+    Add(part, "button", {{"caption", button.caption}, {"captionLanguage", button.captionLanguage}, {"reveals", reveals}});
+  }
+  void MakeImage(const form::PartDescription& part, const form::ImagePart& image) override {
+    Add(part, "image", {{"picture", image.picture}, {"autoSize", image.autoSize}, {"visible", image.visible}});
+  }
+  void MakeLabel(const form::PartDescription& part, const form::LabelPart& label) override {
+    Add(part, "label", {{"caption", label.caption}, {"color", CssColor(label.color)}, {"font", CssFont(label.font)}});
+  }
+  void MakeEdit(const form::PartDescription& part, const form::EditPart& edit) override {
+    Add(part, "edit", {{"font", CssFont(edit.font)}});
+  }
+
+ private:
+  // What every part has, then what its kind shows.
+  void Add(const form::PartDescription& part, std::string_view kind, const Json& shows) {
+    const form::Geometry& at = part.geometry;
+    Json json{{"name", part.name},
+              {"left", at.left},
+              {"top", at.top},
+              {"width", at.width},
+              {"height", at.height},
+              {"tabOrder", part.tabOrder},
+              {"accessibleName", translate_(part.accessible.name)},
+              {"accessibleDescription", translate_(part.accessible.description)},
+              {"kind", kind}};
+    json.update(shows);
+    json_["parts"].push_back(std::move(json));
+  }
+
+  const form::FormDescription& description_;
+  Translate translate_;
+  Json json_;
+};
+
+// The page's controls, by part index: a label has none, since nothing of it changes.
+class ControlFactory final : public form::PartFactory {
+ public:
+  ControlFactory(Page& page, std::vector<std::unique_ptr<form::Control>>& controls)
+      : page_(page), controls_(controls) {}
+
+  void MakeScrollBar(const form::PartDescription&, const form::ScrollBarPart& bar) override {
+    Add(std::make_unique<ScrollBar>(page_, Next(), bar.min, bar.max));
+  }
+  void MakeButton(const form::PartDescription&, const form::ButtonPart&) override {
+    Add(std::make_unique<Button>(page_));
+  }
+  void MakeImage(const form::PartDescription&, const form::ImagePart& image) override {
+    Add(std::make_unique<Image>(Next(), image.visible));
+  }
+  void MakeLabel(const form::PartDescription&, const form::LabelPart&) override { Add(nullptr); }
+  void MakeEdit(const form::PartDescription&, const form::EditPart&) override {
+    Add(std::make_unique<Edit>(page_, Next()));
+  }
+
+ private:
+  int Next() const { return static_cast<int>(controls_.size()); }
+  void Add(std::unique_ptr<form::Control> control) { controls_.push_back(std::move(control)); }
+
+  Page& page_;
+  std::vector<std::unique_ptr<form::Control>>& controls_;
+};
 
 }  // namespace
 
@@ -87,12 +129,13 @@ Page::Page(const form::FormDescription& description, std::string_view program, F
 
 void Page::Start() {
   try {
-    lesson_build(DescriptionJson(description_).c_str());
+    lesson_build(DescriptionJson(description_, [this](const form::Text& text) { return Translate(text); }).Text().c_str());
     fonts_ = MeasureChartFonts(description_.chart);
     BuildControls();
     Reopen();
   } catch (const std::exception& error) {
-    lesson_show_error((std::string("cannot start: ") + error.what()).c_str());
+    const std::string reason[] = {error.what()};
+    lesson_show_error(form::Fill(Translate(texts::kCannotStart), reason).c_str());
     return;
   }
   lesson_started();
@@ -100,25 +143,8 @@ void Page::Start() {
 
 void Page::BuildControls() {
   controls_.clear();
-  for (const form::PartDescription& part : description_.parts) {
-    const int index = static_cast<int>(controls_.size());
-    controls_.push_back(std::visit(
-        [&](const auto& settings) -> std::unique_ptr<form::Control> {
-          using Settings = std::decay_t<decltype(settings)>;
-          if constexpr (std::is_same_v<Settings, form::ScrollBarPart>) {
-            return std::make_unique<ScrollBar>(*this, index, settings.min, settings.max);
-          } else if constexpr (std::is_same_v<Settings, form::ButtonPart>) {
-            return std::make_unique<Button>(*this);
-          } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
-            return std::make_unique<Image>(index, settings.visible);
-          } else if constexpr (std::is_same_v<Settings, form::EditPart>) {
-            return std::make_unique<Edit>(index);
-          } else {
-            return nullptr;  // a label: nothing of it changes
-          }
-        },
-        part.settings));
-  }
+  ControlFactory factory(*this, controls_);
+  form::BuildParts(description_, factory);
 }
 
 void Page::Reopen() {
@@ -141,21 +167,34 @@ Kind* Page::ControlAt(int part) const {
   return dynamic_cast<Kind*>(controls_[static_cast<std::size_t>(part)].get());
 }
 
+void Page::DescribeChart(std::span<const form::Phrase> phrases) {
+  const std::string sentences = form::Sentences(phrases, [this](const form::Text& text) { return Translate(text); });
+  lesson_describe_chart((sentences.empty() ? Translate(form::texts::kEmptyPlane) : sentences).c_str());
+}
+
+std::string Page::Translate(const form::Text& text) const {
+  const std::unique_ptr<char, decltype(&std::free)> translated(
+      lesson_translate(std::string(text.context).c_str(), std::string(text.source).c_str()), &std::free);
+  return translated.get();
+}
+
+std::string Page::BarValueText(int part, int position) const {
+  const auto& bar = std::get<form::ScrollBarPart>(description_.parts[static_cast<std::size_t>(part)].settings);
+  return form::BarValueText(Translate(form::texts::kBarValue), bar.value.symbol, bar.value.divisor, position,
+                            decimalSeparator_);
+}
+
+std::string Page::Announcement(int part, std::string_view text) const {
+  const std::string arguments[] = {Translate(description_.parts[static_cast<std::size_t>(part)].accessible.name),
+                                   std::string(text)};
+  return form::Fill(Translate(form::texts::kAnnouncedValue), arguments);
+}
+
 form::Control* Page::FindControl(std::string_view name) const {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     if (description_.parts[i].name == name) return controls_[i].get();
   }
   return nullptr;
-}
-
-void Page::Bind(std::span<const form::NamedHandler> handlers) {
-  for (form::EventBinding& binding : form::BindByName(description_, handlers)) {
-    if (binding.event == form::Event::Change) {
-      Part<ScrollBar>(binding.part).SetOnChange(std::move(binding.handler));
-    } else {
-      Part<Button>(binding.part).SetOnClick(std::move(binding.handler));
-    }
-  }
 }
 
 void Page::RunHandler(const form::Handler& handler, form::Control* sender) {
@@ -173,7 +212,7 @@ void Page::Click(int part) {
 void Page::Paint(double devicePixelRatio, bool anew) {
   chart_.Painted();
   if (anew) painter_.Forget();
-  const ChartFrame picture = painter_.Paint(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio);
+  const PaintedFrame picture = painter_.Paint(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio);
   static_assert(sizeof(raster::PixelBox) == 4 * sizeof(int) && std::is_standard_layout_v<raster::PixelBox>);
   lesson_show_chart(reinterpret_cast<const std::uint8_t*>(painter_.Pixels().data()), picture.width, picture.height,
                     picture.textsJson.c_str(), reinterpret_cast<const std::uint8_t*>(painter_.Covers().data()),

@@ -32,10 +32,11 @@ class Page final : public form::Window {
   const graph::SeriesStore& Series() const override { return chart_.Series(); }
   std::string DecimalSeparator() const override { return decimalSeparator_; }
   form::Control* FindControl(std::string_view name) const override;
+  void DescribeChart(std::span<const form::Phrase> phrases) override;
 
   // Builds the page's elements and opens the form; a form that cannot open is shown as the page's error.
   void Start();
-  void Bind(std::span<const form::NamedHandler> handlers);
+  void Bind(std::span<const form::NamedHandler> handlers) { form::Bind(*this, handlers); }
   // Runs a handler; what escapes it is shown on the page, and the page goes on.
   void RunHandler(const form::Handler& handler, form::Control* sender);
 
@@ -48,6 +49,13 @@ class Page final : public form::Window {
   // error message in text.
   int Probe(std::string_view script, std::string& text);
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+
+  // The text in the page's language.
+  std::string Translate(const form::Text& text) const;
+  // What a reader says of the bar at part when it stands at position: "a = 0,2".
+  std::string BarValueText(int part, int position) const;
+  // What a reader is told when the program shows text in the box at part: its name and the text.
+  std::string Announcement(int part, std::string_view text) const;
 
  private:
   void BuildControls();

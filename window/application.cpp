@@ -2,22 +2,22 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "form/binding.h"
+#include "form/texts.h"
 #include "window/form.h"
+#include "window/translations.h"
 
 namespace window {
 namespace {
 
 std::function<void(const QString&)>& Presenter() {
   static std::function<void(const QString&)> presenter = [](const QString& what) {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), what);
+    QMessageBox::critical(nullptr, Translated(form::texts::kError), what);
   };
   return presenter;
 }
@@ -32,21 +32,11 @@ class GuardedApplication final : public QApplication {
     } catch (const std::exception& error) {
       ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-      ShowException(QStringLiteral("An unknown error occurred."));
+      ShowException(Translated(form::texts::kUnknownError));
     }
     return false;
   }
 };
-
-// Qt's own texts, such as the bars' and the edit box's context menus, in the user's language, from the
-// translations the system ships with Qt; a language it has none for keeps Qt's English.
-void LoadQtTranslations(QApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
-  }
-}
 
 }  // namespace
 
@@ -58,6 +48,10 @@ void RegisterFontStandIns() {
 void ShowException(const QString& what) { Presenter()(what); }
 
 void SetExceptionPresenter(std::function<void(const QString&)> presenter) { Presenter() = std::move(presenter); }
+
+void RunHandler(const form::Handler& handler, form::Control* sender) {
+  if (const auto error = form::RunHandler(handler, sender)) ShowException(QString::fromStdString(*error));
+}
 
 struct Application::QtState {
   int argc = 1;
@@ -72,7 +66,9 @@ Application::Application(const char* programName) {
   qt_ = std::make_unique<QtState>(name.data());
   QApplication::setApplicationName(QString::fromUtf8(programName));
   RegisterFontStandIns();
-  LoadQtTranslations(qt_->app);
+  // Qt's own texts, such as the bars' and the edit box's context menus, and the lessons' texts, in
+  // the user's language.
+  LoadTranslations(qt_->app);
 }
 
 Application::~Application() = default;

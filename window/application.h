@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 
+#include "form/controls.h"
+
 namespace window {
 
 // Fonts the descriptions name, and the metric-compatible stand-ins that Linux has for them.
@@ -14,6 +16,9 @@ void RegisterFontStandIns();
 // otherwise is a modal message box.
 void ShowException(const QString& what);
 void SetExceptionPresenter(std::function<void(const QString&)> presenter);
+
+// Every handler runs through this: an exception that escapes it is shown, and the loop goes on.
+void RunHandler(const form::Handler& handler, form::Control* sender);
 
 class Application {
  public:

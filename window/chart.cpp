@@ -21,7 +21,7 @@ bool PaintsAllItsPixels(const QWidget& control) {
 }  // namespace
 
 Chart::Chart(int seriesCount, ChartLook look, QWidget* parent)
-    : QWidget(parent), store_(seriesCount), kinds_(graph::SeriesKinds(seriesCount)), look_(std::move(look)) {
+    : QWidget(parent), ObservedSeries(seriesCount), kinds_(graph::SeriesKinds(seriesCount)), look_(std::move(look)) {
   setObjectName("Chart1");
   setFixedSize(kChartSize);
   // Everything is painted, every pixel: Qt need not clear the background first.
@@ -29,25 +29,7 @@ Chart::Chart(int seriesCount, ChartLook look, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void Chart::EmptySeries(int index) {
-  store_.EmptySeries(index);
-  MarkDirty();
-}
-
-void Chart::AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) {
-  store_.AppendPoint(index, x, y, label, color);
-  // Every append but the first of a handler finds the repaint already asked for: only test the flag.
-  if (!dirty_) MarkDirty();
-}
-
-void Chart::AppendPoints(int index, std::span<const graph::PlotPoint> points) {
-  store_.AppendPoints(index, points);
-  if (!dirty_ && !points.empty()) MarkDirty();
-}
-
-void Chart::MarkDirty() {
-  if (dirty_) return;
-  dirty_ = true;
+void Chart::FrameDue() {
   frameStale_ = true;
   if (frame_.isNull()) {
     update(QRegion(rect()) - SortControls());  // never painted yet: all of it, when Qt asks
@@ -65,11 +47,11 @@ void Chart::MarkDirty() {
 }
 
 void Chart::PaintFrame(const QRegion& beingPainted) {
-  dirty_ = false;
+  Painted();
   frameStale_ = false;
   const qreal ratio = frame_.devicePixelRatio();
   const QRegion opaqueControls = SortControls();
-  const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, store_, frameFraction_);
+  const QRegion changed = framePainter_.PaintOver(frame_, size(), look_, kinds_, Series(), frameFraction_);
   frameHasPicture_ = true;
   // From the frame's device pixels to the chart's logical pixels, outwards.
   QRegion logical;
@@ -170,6 +152,6 @@ QImage Chart::Render(qreal devicePixelRatio) const {
   return image;
 }
 
-void Chart::RenderInto(QImage& image) const { renderPainter_.Paint(image, size(), look_, kinds_, store_); }
+void Chart::RenderInto(QImage& image) const { renderPainter_.Paint(image, size(), look_, kinds_, Series()); }
 
 }  // namespace window

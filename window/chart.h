@@ -1,6 +1,6 @@
 #pragma once
-// Chart1: the plane that fills the window. Constructions reach it through graph::SeriesSink; emptying
-// and appending only mark it dirty. Its picture is kept in an image of its own: once the handler has
+// Chart1: the plane that fills the window. Constructions reach it through its observed series
+// (form/observed_series.h): emptying and appending only ask for a frame. Its picture is kept in an image of its own: once the handler has
 // returned, the series that changed are painted again over it, and Qt is asked to repaint just the
 // pixels that changed; every region Qt asks for is a copy from the image, so a bar repainting over the
 // plane, or the window uncovered, costs a copy of those pixels and no rasterising.
@@ -11,28 +11,22 @@
 #include <QWidget>
 #include <vector>
 
-#include "graph/plot_point.h"
-#include "graph/series_store.h"
+#include "form/observed_series.h"
 #include "graph/series_table.h"
+#include "raster/chart_style.h"
 #include "window/chart_painter.h"
 
 namespace window {
 
-inline constexpr QSize kChartSize{1025, 713};  // logical pixels
+inline constexpr QSize kChartSize{raster::kChartSize.width, raster::kChartSize.height};  // logical pixels
 
-class Chart final : public QWidget, public graph::SeriesSink {
+class Chart final : public QWidget, public form::ObservedSeries {
   Q_OBJECT
 
  public:
   // The first seriesCount rows of the series table, in creation order.
   Chart(int seriesCount, ChartLook look, QWidget* parent = nullptr);
 
-  void EmptySeries(int index) override;
-  void AppendPoint(int index, double x, double y, graph::Label label, graph::Color color) override;
-  void AppendPoints(int index, std::span<const graph::PlotPoint> points) override;
-
-  const graph::SeriesStore& Series() const { return store_; }
-  std::span<const graph::SeriesKind> Kinds() const { return kinds_; }
   const ChartLook& Look() const { return look_; }
 
   // The picture as the screen would show it, for tests and screenshots.
@@ -45,7 +39,8 @@ class Chart final : public QWidget, public graph::SeriesSink {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void MarkDirty();
+  // The first change since the last frame: once the handler has returned, the frame is painted.
+  void FrameDue() override;
   // Paints the kept picture anew and asks Qt to repaint what changed, less the controls that cover it
   // and less what is being painted already.
   void PaintFrame(const QRegion& beingPainted = {});
@@ -57,10 +52,8 @@ class Chart final : public QWidget, public graph::SeriesSink {
   // boxes of what changed reach under them.
   QRegion ControlsOverUnchangedPixels() const;
 
-  graph::SeriesStore store_;
   std::vector<graph::SeriesKind> kinds_;
   ChartLook look_;
-  bool dirty_ = false;  // a repaint is already on its way: 20001 appends ask for one, not 20001
   // The picture on screen, painted at the device pixel ratio and the fraction of a device pixel at
   // which the chart's corner falls on the screen, so that it is copied there pixel for pixel.
   QImage frame_;

@@ -1,19 +1,28 @@
 #include "window/chart_painter.h"
 
 #include <QFontMetricsF>
+#include <QColor>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
 #include <optional>
 
+#include "raster/chart_style.h"
 #include "window/image_pixels.h"
 
 namespace window {
 namespace {
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QColor ColorOf(raster::TextRole role) {
+  const graph::Color color = raster::TextColor(role);
+  return QColor(color.red, color.green, color.blue);
+}
+
 QFont MarkFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(8);
+  QFont font(Text(raster::kMarkFontFamily));
+  font.setPointSize(raster::kMarkFontPoints);
   // Its own hinting: Qt turns hinting off for the whole process on a scaled screen, which would shade
   // the glyphs' edges differently from one screen scale to another.
   font.setHintingPreference(QFont::PreferVerticalHinting);
@@ -52,7 +61,7 @@ class QtTexts final : public raster::TextSink {
     if (text.role == raster::TextRole::Title) {
       OpenPainter();
       painter_->setFont(look_.titleFont);
-      painter_->setPen(Qt::white);
+      painter_->setPen(ColorOf(raster::TextRole::Title));
       painter_->drawText(box, Qt::AlignCenter, look_.title);
       if (keptTitleBand_ != nullptr) {
         ClosePainter();
@@ -60,7 +69,7 @@ class QtTexts final : public raster::TextSink {
         CopyBand(image_, band_.topLeft(), *keptTitleBand_, QPoint(), band_.size());
       }
     } else {
-      DrawMark(box, QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size())));
+      DrawMark(box, Text(text.text));
     }
   }
 
@@ -92,7 +101,7 @@ class QtTexts final : public raster::TextSink {
     }
     OpenPainter();
     painter_->setFont(KeptMarkFont());
-    painter_->setPen(Qt::black);
+    painter_->setPen(ColorOf(raster::TextRole::Mark));
     painter_->drawText(box, Qt::AlignCenter, label);
     if (kept) {
       ClosePainter();
@@ -121,18 +130,10 @@ QRect ToQRect(const raster::PixelBox& box) { return QRect(box.left, box.top, box
 }  // namespace
 
 raster::TextMetrics MeasureTexts(const ChartLook& look, const QPaintDevice* device) {
-  raster::TextMetrics texts;
-  texts.hasTitle = !look.title.isEmpty();
-  texts.titleHeight = QFontMetricsF(look.titleFont).height();
   const QFont& markFont = KeptMarkFont();
   const QFontMetricsF marks = device ? QFontMetricsF(markFont, device) : QFontMetricsF(markFont);
-  texts.markHeight = marks.height();
-  for (graph::Label label : {graph::Label::X0, graph::Label::Y0, graph::Label::X, graph::Label::Y}) {
-    const std::string_view text = graph::LabelText(label);
-    texts.labelWidths[static_cast<std::size_t>(label)] =
-        marks.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  }
-  return texts;
+  return raster::MeasuredTexts(!look.title.isEmpty(), QFontMetricsF(look.titleFont).height(), marks.height(),
+                               [&](std::string_view label) { return marks.horizontalAdvance(Text(label)); });
 }
 
 QRectF PlotArea(QSize chartSize, const ChartLook& look) {

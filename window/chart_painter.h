@@ -21,7 +21,7 @@ namespace window {
 
 struct ChartLook {
   QString title;    // empty: no title (secantlab, slopeplot); "TChart" in tangentlab
-  QFont titleFont;  // drawn in white; tangentlab: "Arial", pixel size 19
+  QFont titleFont;  // tangentlab: "Arial", pixel size 19
 };
 
 using raster::LineDrawing;

@@ -1,5 +1,6 @@
 #include "window/controls.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <stdexcept>
 
+#include "window/application.h"
+
 namespace window {
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -18,6 +21,9 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setPageStep(1);    // LargeChange; with PageSize 0 the thumb keeps its smallest size
   setValue(0);
   setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QScrollBar::valueChanged, this, [this] {
+    if (onChange_) RunHandler(onChange_, this);
+  });
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -37,6 +43,11 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void TScrollBar::SetSpokenValue(SpokenValue spoken) {
+  spoken_ = std::move(spoken);
+  setAccessibleDescription(ValueText());
+}
+
 QRect TScrollBar::Part(QStyle::SubControl part) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
@@ -48,6 +59,9 @@ QRect TScrollBar::Part(QStyle::SubControl part) const {
 bool TScrollBar::AtAnEnd() const { return value() == minimum() || value() == maximum(); }
 
 void TScrollBar::sliderChange(SliderChange change) {
+  // Before the lesson's handler runs and before Qt tells a reader the value changed: the reader that
+  // then asks hears the new value text.
+  if (change == SliderValueChange && spoken_.valueText) setAccessibleDescription(ValueText());
   // A move by keys, by the program or by dragging the thumb changes the thumb's place and, to or from
   // either end, perhaps the arrows' look (a style may grey the arrow that can go no further). A pressed
   // arrow or track, and every other change, take the whole repaint.
@@ -85,6 +99,26 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   // Enter clicks a focused button as Space does, also outside a dialog.
   setAutoDefault(true);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick_) RunHandler(onClick_, this);
+  });
+}
+
+void TButton::SetRevealed(TImage* picture) {
+  if (revealed_ != nullptr) revealed_->removeEventFilter(this);
+  revealed_ = picture;
+  if (revealed_ != nullptr) revealed_->installEventFilter(this);
+}
+
+bool TButton::eventFilter(QObject* watched, QEvent* event) {
+  // Shown or hidden, on screen or not yet: the state a reader asks for changed.
+  if (watched == revealed_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    QAccessible::State changed;
+    changed.expanded = true;
+    QAccessibleStateChangeEvent stateChange(this, changed);
+    QAccessible::updateAccessibility(&stateChange);
+  }
+  return QPushButton::eventFilter(watched, event);
 }
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStyle>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "form/controls.h"
 
@@ -30,6 +32,18 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   // Through the control itself, as a user's move would: clamped to Min..Max, and OnChange fires only
   // when the position really changes.
   void SetPosition(int position) override { setValue(position); }
+  // Run after every change of Position (Qt's valueChanged), through window::RunHandler.
+  void SetOnChange(form::Handler handler) override { onChange_ = std::move(handler); }
+
+  // What a reader hears of the bar: the lesson's value, not the position.
+  struct SpokenValue {
+    int divisor = 1;                                 // value = position / divisor
+    std::function<QString(int position)> valueText;  // "a = 0,2"; the bar's accessible description
+    QString help;                                    // what the bar sets, from where to where
+  };
+  void SetSpokenValue(SpokenValue spoken);
+  const SpokenValue& Spoken() const { return spoken_; }
+  QString ValueText() const { return spoken_.valueText ? spoken_.valueText(value()) : QString::number(value()); }
 
  protected:
   // Qt's own scroll bars invert the arrow keys (Left increases); here each arrow moves the way it points.
@@ -47,7 +61,11 @@ class TScrollBar final : public QScrollBar, public form::ScrollBar {
   bool AtAnEnd() const;
   QRect paintedThumb_;  // where the last paint put the thumb, with its edge
   bool paintedAtAnEnd_ = false;
+  form::Handler onChange_;
+  SpokenValue spoken_;
 };
+
+class TImage;
 
 class TButton final : public QPushButton, public form::Button {
   Q_OBJECT
@@ -55,6 +73,19 @@ class TButton final : public QPushButton, public form::Button {
  public:
   explicit TButton(QWidget* parent = nullptr);
   void Click() override { click(); }
+  // Run on every click (Qt's clicked), through window::RunHandler.
+  void SetOnClick(form::Handler handler) override { onClick_ = std::move(handler); }
+
+  // The picture a click shows: a reader hears the button as expanded once the picture is shown.
+  void SetRevealed(TImage* picture);
+  const TImage* Revealed() const { return revealed_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  form::Handler onClick_;
+  TImage* revealed_ = nullptr;
 };
 
 // A picture on the chart's surface. Opaque: a shown picture covers the plane beneath it.

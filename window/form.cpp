@@ -6,11 +6,18 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "form/part_factory.h"
+#include "form/spoken_number.h"
+#include "form/texts.h"
+#include "window/accessible_controls.h"
 #include "window/application.h"
+#include "window/translations.h"
 
 namespace window {
 namespace {
@@ -30,25 +37,72 @@ ChartLook MakeLook(const form::ChartDescription& chart) {
 }
 
 void Describe(QWidget& widget, const form::Accessible& accessible) {
-  widget.setAccessibleName(Text(accessible.name));
-  widget.setAccessibleDescription(Text(accessible.description));
+  widget.setAccessibleName(Translated(accessible.name));
+  widget.setAccessibleDescription(Translated(accessible.description));
 }
 
-void Place(QWidget& widget, const form::PartDescription& part) {
-  widget.setObjectName(Text(part.name));
-  widget.setGeometry(part.geometry.left, part.geometry.top, part.geometry.width, part.geometry.height);
-  Describe(widget, part.accessible);
-}
+// The widgets of a description's parts on the chart, each with its properties, its name, its place
+// and its accessible texts.
+class WidgetFactory final : public form::PartFactory {
+ public:
+  explicit WidgetFactory(QWidget& chart) : chart_(chart) {}
+
+  void MakeScrollBar(const form::PartDescription& part, const form::ScrollBarPart& settings) override {
+    auto* bar = new TScrollBar(&chart_);
+    bar->setRange(settings.min, settings.max);  // the position stays 0: no handler is bound yet anyway
+    bar->setVisible(settings.visible);
+    Place(*bar, part);
+  }
+  void MakeButton(const form::PartDescription& part, const form::ButtonPart& settings) override {
+    auto* button = new TButton(&chart_);
+    button->setText(Text(settings.caption));
+    Place(*button, part);
+  }
+  void MakeImage(const form::PartDescription& part, const form::ImagePart& settings) override {
+    auto* image = new TImage(&chart_);
+    // The program's pictures are compiled into it as resources under :/pictures.
+    image->SetPicture(QStringLiteral(":/pictures/") + Text(settings.picture), settings.autoSize);
+    image->setVisible(settings.visible);
+    const QSize size = image->size();  // an auto-sized picture has already taken its picture's size
+    Place(*image, part);
+    if (settings.autoSize) image->resize(size);
+  }
+  void MakeLabel(const form::PartDescription& part, const form::LabelPart& settings) override {
+    auto* label = new TLabel(&chart_);
+    label->setText(Text(settings.caption));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(settings.color.red, settings.color.green, settings.color.blue));
+    label->setPalette(palette);
+    label->setFont(MakeFont(settings.font));
+    Place(*label, part);
+  }
+  void MakeEdit(const form::PartDescription& part, const form::EditPart& settings) override {
+    auto* edit = new TEdit(&chart_);
+    edit->setFont(MakeFont(settings.font));
+    Place(*edit, part);
+  }
+
+  // The widget of the part at index in the description.
+  QWidget* Made(std::size_t index) const { return made_.at(index); }
+
+ private:
+  void Place(QWidget& widget, const form::PartDescription& part) {
+    widget.setObjectName(Text(part.name));
+    widget.setGeometry(part.geometry.left, part.geometry.top, part.geometry.width, part.geometry.height);
+    Describe(widget, part.accessible);
+    made_.push_back(&widget);
+  }
+
+  QWidget& chart_;
+  std::vector<QWidget*> made_;  // in the description's order
+};
 
 }  // namespace
-
-void RunHandler(const form::Handler& handler, form::Control* sender) {
-  if (const auto error = form::RunHandler(handler, sender)) ShowException(QString::fromStdString(*error));
-}
 
 Form::Form(const FormDescription& description)
     : description_(description), chart_(new Chart(description.chart.seriesCount, MakeLook(description.chart))) {
   RegisterFontStandIns();
+  InstallAccessibleControls();
   setObjectName("Form1");
   setWindowTitle(Text(description.caption));
   setFont(MakeFont(description.font));
@@ -58,69 +112,50 @@ Form::Form(const FormDescription& description)
   setWidget(chart_);
   Describe(*chart_, description.chart.accessible);
   resize(description.storedBounds.width, description.storedBounds.height);
-  BuildParts();
   decimalSeparator_ = locale().decimalPoint();
+  BuildParts();
+  GiveBarsTheirValueTexts();
+  LinkRevealedPictures();
 }
 
 void Form::BuildParts() {
-  std::vector<std::pair<int, QWidget*>> tabStops;
-  for (const form::PartDescription& part : description_.parts) {
-    QWidget* widget = std::visit(
-        [&](const auto& settings) -> QWidget* {
-          using Settings = std::decay_t<decltype(settings)>;
-          if constexpr (std::is_same_v<Settings, form::ScrollBarPart>) {
-            auto* bar = new TScrollBar(chart_);
-            bar->setRange(settings.min, settings.max);  // the position stays 0: no handler is bound yet anyway
-            bar->setVisible(settings.visible);
-            return bar;
-          } else if constexpr (std::is_same_v<Settings, form::ButtonPart>) {
-            auto* button = new TButton(chart_);
-            button->setText(Text(settings.caption));
-            return button;
-          } else if constexpr (std::is_same_v<Settings, form::ImagePart>) {
-            auto* image = new TImage(chart_);
-            // The program's pictures are compiled into it as resources under :/pictures.
-            image->SetPicture(QStringLiteral(":/pictures/") + Text(settings.picture), settings.autoSize);
-            image->setVisible(settings.visible);
-            return image;
-          } else if constexpr (std::is_same_v<Settings, form::LabelPart>) {
-            auto* label = new TLabel(chart_);
-            label->setText(Text(settings.caption));
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, QColor(settings.color.red, settings.color.green, settings.color.blue));
-            label->setPalette(palette);
-            label->setFont(MakeFont(settings.font));
-            return label;
-          } else {
-            auto* edit = new TEdit(chart_);
-            edit->setFont(MakeFont(settings.font));
-            return edit;
-          }
-        },
-        part.settings);
-    const QSize size = widget->size();  // an auto-sized picture has already taken its picture's size
-    Place(*widget, part);
-    if (const auto* image = std::get_if<form::ImagePart>(&part.settings); image != nullptr && image->autoSize) {
-      widget->resize(size);
-    }
-    if (part.tabOrder != form::kNoTabStop) tabStops.emplace_back(part.tabOrder, widget);
+  WidgetFactory widgets(*chart_);
+  form::BuildParts(description_, widgets);
+  const std::vector<std::size_t> tabOrder = form::TabOrder(description_);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    QWidget::setTabOrder(widgets.Made(tabOrder[i - 1]), widgets.Made(tabOrder[i]));
   }
-  std::sort(tabStops.begin(), tabStops.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-  for (std::size_t i = 1; i < tabStops.size(); ++i) QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 }
 
-void Form::Bind(std::span<const form::NamedHandler> handlers) {
-  for (form::EventBinding& binding : form::BindByName(description_, handlers)) {
-    if (binding.event == form::Event::Change) {
-      auto& control = Part<TScrollBar>(binding.part);
-      connect(&control, &QScrollBar::valueChanged, this,
-              [handler = std::move(binding.handler), sender = &control] { window::RunHandler(handler, sender); });
-    } else {
-      auto& control = Part<TButton>(binding.part);
-      connect(&control, &QPushButton::clicked, this,
-              [handler = std::move(binding.handler), sender = &control] { window::RunHandler(handler, sender); });
-    }
+void Form::GiveBarsTheirValueTexts() {
+  for (const form::PartDescription& part : description_.parts) {
+    const auto* bar = std::get_if<form::ScrollBarPart>(&part.settings);
+    if (bar == nullptr) continue;
+    // Its description becomes its value text; what it sets is its help.
+    Part<TScrollBar>(part.name).SetSpokenValue(
+        {bar->value.divisor, [this, value = bar->value](int position) { return BarValueText(value, position); },
+         Translated(part.accessible.description)});
   }
+}
+
+void Form::LinkRevealedPictures() {
+  for (const form::PartDescription& part : description_.parts) {
+    const auto* button = std::get_if<form::ButtonPart>(&part.settings);
+    if (button == nullptr || button->reveals.empty()) continue;
+    Part<TButton>(part.name).SetRevealed(&Part<TImage>(button->reveals));
+  }
+}
+
+QString Form::BarValueText(const form::BarValue& value, int position) const {
+  return QString::fromStdString(form::BarValueText(TranslatedUtf8(form::texts::kBarValue), value.symbol, value.divisor,
+                                                   position, decimalSeparator_.toStdString()));
+}
+
+void Form::DescribeChart(std::span<const form::Phrase> phrases) {
+  const std::string sentences = form::Sentences(phrases, TranslatedUtf8);
+  // Qt tells a listening reader of the change; the plane takes no focus, so none speaks it unasked.
+  chart_->setAccessibleDescription(sentences.empty() ? Translated(form::texts::kEmptyPlane)
+                                                     : QString::fromStdString(sentences));
 }
 
 form::Control* Form::FindControl(std::string_view name) const {

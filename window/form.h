@@ -29,6 +29,8 @@ class Form : public QScrollArea, public form::Window {
   Chart& Chart1() const override { return *chart_; }
   const graph::SeriesStore& Series() const override { return chart_->Series(); }
   form::Control* FindControl(std::string_view name) const override;
+  // The chart's accessible description: a reader that looks at the plane hears it, none is interrupted.
+  void DescribeChart(std::span<const form::Phrase> phrases) override;
 
   // A part by its name in the description, as the Qt widget it is; throws if the description has no
   // such part of that class.
@@ -53,8 +55,8 @@ class Form : public QScrollArea, public form::Window {
 
  protected:
   // Binds each event the description names to the handler of that name; throws at start-up when the
-  // form lacks one (form::BindByName).
-  void Bind(std::span<const form::NamedHandler> handlers);
+  // form lacks one (form::Bind).
+  void Bind(std::span<const form::NamedHandler> handlers) { form::Bind(*this, handlers); }
 
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -62,6 +64,12 @@ class Form : public QScrollArea, public form::Window {
  private:
   [[noreturn]] void ThrowNoPart(std::string_view name) const;
   void BuildParts();
+  // Each bar says the lesson's value, in the user's words, rather than its position.
+  void GiveBarsTheirValueTexts();
+  // Each button that reveals a picture is told which, once every part is there.
+  void LinkRevealedPictures();
+  // "a = 0,2": the lesson's value at that position of the bar, in the user's words.
+  QString BarValueText(const form::BarValue& value, int position) const;
   void ApplyStartScroll();
 
   const FormDescription& description_;
@@ -69,8 +77,5 @@ class Form : public QScrollArea, public form::Window {
   QString decimalSeparator_;
   bool shownOnce_ = false;
 };
-
-// Every handler runs through this: an exception that escapes it is shown, and the loop goes on.
-void RunHandler(const form::Handler& handler, form::Control* sender);
 
 }  // namespace window

@@ -10,7 +10,6 @@ class ProgramWindow final : public Form {
  public:
   ProgramWindow() : Form(TForm::Description()), program_(*this) { Bind(program_.Handlers()); }
 
-  TForm& Program() { return program_; }
   const auto& State() const { return program_.State(); }
 
  private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "form/binding.h"
@@ -29,6 +30,8 @@ class TForm1 final {
 
  private:
   void RedrawCurve();
+  // Tells the window what its chart shows now, in words.
+  void DescribeChart();
 
   form::Window& window_;
   graph::PlaneState state_;
@@ -36,8 +39,12 @@ class TForm1 final {
   form::ScrollBar& scrollBar3_;
   form::ScrollBar& scrollBar4_;
   form::ScrollBar& scrollBar5_;
-  form::Image& image1_;
-  form::Image& image2_;
+  // Image2 and Image1: the slope formulas of the secant and of the tangent.
+  form::Image& secantSlope_;
+  form::Image& tangentSlope_;
+  std::optional<graph::CoefficientBars> curve_;  // the positions the line was drawn from
+  std::optional<int> pointAt_;                   // the x0 bar's position at P0
+  std::optional<int> secantTo_;                  // the x bar's position at P1, once the secant is drawn
 };
 
 }  // namespace secantlab

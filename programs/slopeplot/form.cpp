@@ -3,6 +3,7 @@
 #include <array>
 
 #include "slopeplot/blank.h"
+#include "form/spoken_number.h"
 #include "graph/curve_redraw.h"
 
 namespace slopeplot {
@@ -26,8 +27,21 @@ std::vector<form::NamedHandler> TForm1::Handlers() { return form::HandlersOf(thi
 
 graph::CoefficientBars TForm1::Bars() const { return {0, scrollBar2_.Position(), scrollBar3_.Position()}; }
 
-void TForm1::ScrollBar2Change(form::Control*) { graph::RedrawCurve(state_, Bars(), graph::kStepHundredth, window_.Chart1()); }
+void TForm1::ScrollBar2Change(form::Control*) {
+  graph::RedrawCurve(state_, Bars(), graph::kStepHundredth, window_.Chart1());
+  DescribeChart();
+}
 
-void TForm1::ScrollBar3Change(form::Control*) { graph::RedrawCurve(state_, Bars(), graph::kStepTenth, window_.Chart1()); }
+void TForm1::ScrollBar3Change(form::Control*) {
+  graph::RedrawCurve(state_, Bars(), graph::kStepTenth, window_.Chart1());
+  DescribeChart();
+}
+
+void TForm1::DescribeChart() {
+  const graph::CoefficientBars bars = Bars();
+  const form::Term terms[] = {{bars.scrollBar2, 1, "x"}, {bars.scrollBar3, 1, ""}};
+  const form::Phrase line{FORM_TEXT("slopeplot", "The line %1."), {form::PolynomialText(terms, window_.DecimalSeparator())}};
+  window_.DescribeChart({&line, 1});
+}
 
 }  // namespace slopeplot

@@ -24,6 +24,8 @@ class TForm1 final {
 
  private:
   graph::CoefficientBars Bars() const;
+  // Tells the window what its chart shows now, in words.
+  void DescribeChart();
 
   form::Window& window_;
   graph::LineState state_;

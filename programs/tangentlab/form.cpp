@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tangentlab/blank1.h"
+#include "form/spoken_number.h"
 #include "graph/curve_redraw.h"
 #include "graph/number_text.h"
 #include "graph/secant.h"
@@ -39,6 +40,21 @@ std::vector<form::NamedHandler> TForm1::Handlers() { return form::HandlersOf(thi
 void TForm1::RedrawCurve() {
   const graph::CoefficientBars bars{scrollBar1_.Position(), scrollBar2_.Position(), scrollBar3_.Position()};
   graph::RedrawCurve(state_, graph::Curve::Parabola, bars, graph::kStepThousandth, window_.Chart1());
+  curve_ = bars;
+  DescribeChart();
+}
+
+void TForm1::DescribeChart() {
+  const std::string separator = window_.DecimalSeparator();
+  std::vector<form::Phrase> phrases;
+  if (curve_) {
+    const form::Term terms[] = {{curve_->scrollBar1, 5, "x²"}, {curve_->scrollBar2, 1, "x"}, {curve_->scrollBar3, 1, ""}};
+    phrases.push_back({FORM_TEXT("tangentlab", "The parabola %1."), {form::PolynomialText(terms, separator)}});
+  }
+  if (tangentAt_) {
+    phrases.push_back({FORM_TEXT("tangentlab", "The tangent at x0 = %1."), {form::DecimalText(*tangentAt_, 20, separator)}});
+  }
+  window_.DescribeChart(phrases);
 }
 
 void TForm1::ScrollBar1Change(form::Control*) { RedrawCurve(); }
@@ -48,6 +64,8 @@ void TForm1::ScrollBar3Change(form::Control*) { RedrawCurve(); }
 void TForm1::ScrollBar4Change(form::Control*) {
   const graph::Extended slope = graph::PlaceTangentPoint(state_, scrollBar4_.Position(), window_.Chart1());
   edit1_.SetText(graph::NumberText(slope, window_.DecimalSeparator()));
+  tangentAt_ = scrollBar4_.Position();
+  DescribeChart();
 }
 
 void TForm1::ScrollBar5Change(form::Control*) {

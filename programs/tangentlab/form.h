@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "form/binding.h"
@@ -27,6 +28,8 @@ class TForm1 final {
 
  private:
   void RedrawCurve();
+  // Tells the window what its chart shows now, in words.
+  void DescribeChart();
 
   form::Window& window_;
   graph::PlaneState state_;
@@ -36,6 +39,8 @@ class TForm1 final {
   form::ScrollBar& scrollBar4_;
   form::ScrollBar& scrollBar5_;
   form::Edit& edit1_;
+  std::optional<graph::CoefficientBars> curve_;  // the positions the parabola was drawn from
+  std::optional<int> tangentAt_;                 // the x0 bar's position at the tangent's point
 };
 
 }  // namespace tangentlab

@@ -118,7 +118,7 @@ TEST(ArcSweep, EverySlopeTheBarsGiveHasTheExactArc) {
 
     if (run.slope != s) fail(bars, s, "the construction's slope differs");
     // Our own arc tangent (the software type's) against the C library's, whichever type runs here.
-    const long double apart = graph_test::UnitsApart(graph::OwnArcTangent(s), graph_test::LibraryArcTangent(s));
+    const long double apart = graph_test::UnitsApart(graph::ArcTangent(s), graph_test::LibraryArcTangent(s));
     if (apart > 1) fail(bars, s, "our arc tangent lies " + std::to_string(static_cast<double>(apart)) + " units from the library's");
     if (!run.finite) fail(bars, s, "a coordinate is not finite");
     const std::size_t expected = ExpectedArcPoints(s);

@@ -57,7 +57,7 @@ TEST(ArcSineCosine, ExactOrFullyAccurateWhereItMatters) {
 
 // Our own arc tangent on each of its paths, against the C library's: the series alone below 1/8, the
 // table of angles up to about 81.5, pi/2 - arctan(1/s) beyond, and the seams between them.
-TEST(OwnArcTangent, AgreesWithTheLibraryOnEveryPath) {
+TEST(ArcTangent, AgreesWithTheLibraryOnEveryPath) {
   struct Case {
     const char* name;
     Extended slope;
@@ -79,10 +79,10 @@ TEST(OwnArcTangent, AgreesWithTheLibraryOnEveryPath) {
       {"-2^-52", -0x1p-52},
   };
   for (const Case& c : cases) {
-    EXPECT_LE(UnitsApart(graph::OwnArcTangent(c.slope), graph_test::LibraryArcTangent(c.slope)), 1) << c.name;
-    EXPECT_EQ(graph::OwnArcTangent(-c.slope), -graph::OwnArcTangent(c.slope)) << c.name << ": odd symmetry";
+    EXPECT_LE(UnitsApart(graph::ArcTangent(c.slope), graph_test::LibraryArcTangent(c.slope)), 1) << c.name;
+    EXPECT_EQ(graph::ArcTangent(-c.slope), -graph::ArcTangent(c.slope)) << c.name << ": odd symmetry";
   }
-  EXPECT_EQ(graph::OwnArcTangent(0), 0);
+  EXPECT_EQ(graph::ArcTangent(0), 0);
 }
 
 }  // namespace

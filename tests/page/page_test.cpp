@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <nlohmann/json.hpp>
+#include <utility>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -166,6 +168,54 @@ TEST(PageErrors, AFormThatCannotOpenSaysWhyAndNeverStarts) {
       << TheScript().errors[0];
 }
 
+// What the page's script builds its elements from: every part in creation order, with its kind and
+// what that kind shows; a part missing, or a kind's fields on another part, would build another window.
+TEST(PageDescription, NamesEveryPartWithItsKindInCreationOrder) {
+  StartedPage<tangentlab::TForm1> tangent("tangentlab");
+  const nlohmann::json tangentJson = nlohmann::json::parse(TheScript().description);
+  StartedPage<secantlab::TForm1> secant("secantlab");
+  const nlohmann::json secantJson = nlohmann::json::parse(TheScript().description);
+  for (const auto& [json, description] : {std::pair{&tangentJson, &tangentlab::TForm1::Description()},
+                                          std::pair{&secantJson, &secantlab::TForm1::Description()}}) {
+    EXPECT_EQ((*json)["caption"], "Form1");
+    EXPECT_EQ((*json)["chart"]["width"], 1025);
+    EXPECT_EQ((*json)["chart"]["height"], 713);
+    ASSERT_EQ((*json)["parts"].size(), description->parts.size()) << description->unit;
+    for (std::size_t i = 0; i < description->parts.size(); ++i) {
+      const form::PartDescription& part = description->parts[i];
+      const nlohmann::json& made = (*json)["parts"][i];
+      EXPECT_EQ(made["name"], part.name) << description->unit << " part " << i;
+      EXPECT_EQ(made["tabOrder"], part.tabOrder) << part.name;
+      EXPECT_EQ(made["left"], part.geometry.left) << part.name;
+      EXPECT_EQ(made["height"], part.geometry.height) << part.name;
+      EXPECT_EQ(made["accessibleName"], part.accessible.name.source) << part.name;  // the stand-in catalogue keeps English
+    }
+  }
+  struct Shown {
+    const nlohmann::json& json;
+    std::size_t part;
+    const char* kind;
+    const char* key;
+    nlohmann::json value;
+  };
+  const int button1 = PartIndex(secantlab::TForm1::Description(), "Button1");
+  const int image2 = PartIndex(secantlab::TForm1::Description(), "Image2");
+  const int label1 = PartIndex(tangentlab::TForm1::Description(), "Label1");
+  const int bar4 = PartIndex(tangentlab::TForm1::Description(), "ScrollBar4");
+  const Shown shown[] = {
+      {secantJson, static_cast<std::size_t>(button1), "button", "caption", "секушая"},
+      {secantJson, static_cast<std::size_t>(image2), "image", "picture", "secant_slope.jpg"},
+      {secantJson, static_cast<std::size_t>(image2), "image", "visible", false},
+      {tangentJson, static_cast<std::size_t>(label1), "label", "caption", " tg(a)="},
+      {tangentJson, static_cast<std::size_t>(label1), "label", "color", "#ffffff"},
+      {tangentJson, static_cast<std::size_t>(bar4), "scrollbar", "min", -200},
+  };
+  for (const Shown& s : shown) {
+    EXPECT_EQ(s.json["parts"][s.part]["kind"], s.kind) << s.key;
+    EXPECT_EQ(s.json["parts"][s.part][s.key], s.value) << s.kind << " " << s.key;
+  }
+}
+
 TEST(PageFrames, AFrameIsTheChartAtTheRatioAskedForWithItsTexts) {
   StartedPage<tangentlab::TForm1> page("tangentlab");
   struct Case {
@@ -219,9 +269,9 @@ void ExpectFramesOverTheLastAsAnew(std::string_view program, const std::vector<s
     std::vector<raster::Pixel> last;
     for (const std::string& state : states) {
       page.Probe("PROGRAM " + std::string(program) + "\n" + state);
-      const web::ChartFrame frame = over.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      const web::PaintedFrame frame = over.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
       web::FramePainter fresh;
-      const web::ChartFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
+      const web::PaintedFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
       const std::string where = std::string(program) + " at " + std::to_string(ratio) + " after " + state;
       ASSERT_EQ(over.Pixels(), fresh.Pixels()) << where;
       EXPECT_EQ(frame.textsJson, anew.textsJson) << where;
@@ -254,6 +304,35 @@ TEST(PageFrames, AFramePaintedOverTheLastIsTheFramePaintedAnew) {
     secant.push_back("bar 2 1\nbar 3 1\nbar 4 " + std::to_string(p1) + "\nbar 5 80\n");
   }
   ExpectFramesOverTheLastAsAnew<secantlab::TForm1>("secantlab", secant);
+}
+
+}  // namespace
+
+namespace {
+
+// Every text the page hands its script goes through the page's catalogue (the stand-in writes each
+// translation as "[source]"), its numbers in the user's separator.
+TEST(PageTexts, WhatAReaderIsToldGoesThroughTheCatalogue) {
+  ResetScript();
+  web::ProgramPage<tangentlab::TForm1> lesson("tangentlab");
+  TheScript().translated = true;
+  lesson.GetPage().Start();
+  lesson.GetPage().SetDecimalSeparator(",");
+  const auto& description = tangentlab::TForm1::Description();
+  const int aBar = PartIndex(description, "ScrollBar1");
+  const int x0Bar = PartIndex(description, "ScrollBar4");
+  EXPECT_EQ(TheScript().barValueTexts[aBar], "[a = 0]") << "at the start";
+  EXPECT_EQ(TheScript().barValueTexts[x0Bar], "[x0 = 0]");
+  EXPECT_TRUE(TheScript().announcements.empty()) << "the box emptied at the start is said to nobody";
+
+  lesson.GetPage().RequestPosition(aBar, 1);
+  EXPECT_EQ(TheScript().barValueTexts[aBar], "[a = 0,2]") << "the pattern translated, the value in its separator";
+  EXPECT_EQ(TheScript().chartDescription, "[The parabola y = 0,2·x² + 0·x + 0.]");
+  lesson.GetPage().RequestPosition(x0Bar, 25);
+  EXPECT_EQ(TheScript().barValueTexts[x0Bar], "[x0 = 1,25]");
+  EXPECT_EQ(TheScript().chartDescription, "[The parabola y = 0,2·x² + 0·x + 0.] [The tangent at x0 = 1,25.]");
+  // The slope 2 * 0.2 * 1.25, with the box's name: said once, when the program shows it.
+  EXPECT_EQ(TheScript().announcements, std::vector<std::string>{"[[slope of the tangent]: 0,5]"});
 }
 
 }  // namespace

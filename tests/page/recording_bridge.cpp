@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "web/bridge.h"
 
@@ -20,9 +21,13 @@ using page_test::TheScript;
 
 extern "C" {
 
-void lesson_build(const char*) { TheScript().built = true; }
-void lesson_set_bar_position(int part, int position) {
+void lesson_build(const char* description) {
+  TheScript().built = true;
+  TheScript().description = description;
+}
+void lesson_set_bar_position(int part, int position, const char* valueText) {
   TheScript().barPositions[part] = position;
+  TheScript().barValueTexts[part] = valueText;
   ++TheScript().barUpdates;
 }
 void lesson_set_edit_text(int part, const char* text) { TheScript().editTexts[part] = text; }
@@ -38,6 +43,12 @@ void lesson_show_chart(const std::uint8_t*, int width, int height, const char* t
 }
 // Each label's advance as the stand-in font gives it at 11 pixels.
 double lesson_text_width(const char*, const char* text) { return 5.5 * static_cast<double>(std::strlen(text)); }
+// A catalogue of one language, marked so that a test sees which texts went through it.
+char* lesson_translate(const char*, const char* source) {
+  return strdup(TheScript().translated ? ("[" + std::string(source) + "]").c_str() : source);
+}
+void lesson_describe_chart(const char* text) { TheScript().chartDescription = text; }
+void lesson_announce(const char* text) { TheScript().announcements.emplace_back(text); }
 void lesson_show_error(const char* message) { TheScript().errors.emplace_back(message); }
 void lesson_started() { TheScript().started = true; }
 }

@@ -8,8 +8,13 @@ namespace page_test {
 
 struct Script {
   bool built = false;
+  std::string description;              // the JSON the page's elements are built from
   bool started = false;
   std::map<int, int> barPositions;      // by part index
+  std::map<int, std::string> barValueTexts;
+  bool translated = false;              // the catalogue writes every text as "[source]"
+  std::string chartDescription;
+  std::vector<std::string> announcements;
   std::map<int, std::string> editTexts;
   std::map<int, bool> imagesVisible;
   int barUpdates = 0;                   // calls that moved a bar's element

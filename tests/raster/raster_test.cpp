@@ -13,43 +13,17 @@
 #include "raster/chart_frame.h"
 #include "raster/chart_raster.h"
 #include "raster/plane_mapping.h"
+#include "raster_fixture.h"
 
 namespace {
 
-constexpr raster::ChartSize kChart{1025, 713};
-
-raster::TextMetrics Metrics(bool title) {
-  raster::TextMetrics texts;
-  texts.hasTitle = title;
-  texts.titleHeight = 21.4;
-  texts.markHeight = 13.2;
-  texts.labelWidths = {0, 10.3, 10.3, 5.6, 5.6};
-  return texts;
-}
-
-struct Buffer {
-  std::vector<raster::Pixel> pixels;
-  raster::PixelBuffer view;
-  Buffer(double ratio, raster::ChannelOrder order) {
-    const int width = static_cast<int>(std::lround(kChart.width * ratio));
-    const int height = static_cast<int>(std::lround(kChart.height * ratio));
-    pixels.assign(static_cast<std::size_t>(width) * height, 0x12345678u);
-    view = {pixels.data(), width, width, height, order};
-  }
-  raster::Pixel At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * view.width + column]; }
-};
-
-// Keeps what it was handed, and lets the test look at the pixels at that moment.
-struct RecordingTexts final : raster::TextSink {
-  std::vector<raster::PlacedText> texts;
-  std::function<void(const raster::PlacedText&)> onDraw = [](const raster::PlacedText&) {};
-  void Draw(const raster::PlacedText& text) override {
-    texts.push_back(text);
-    onDraw(text);
-  }
-};
-
-constexpr raster::Pixel kYellow = 0xFFFFFF80u, kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+using raster_test::Buffer;
+using raster_test::kBlack;
+using raster_test::kChart;
+using raster_test::kWhite;
+using raster_test::kYellow;
+using raster_test::Metrics;
+using raster_test::RecordingTexts;
 
 TEST(Texts, ComeWhenDueAndLaterSeriesCoverThem) {
   // The "x0" mark (series 1) stands on (2, 0); the tangent (series 2, drawn after it) crosses its box.
@@ -59,7 +33,7 @@ TEST(Texts, ComeWhenDueAndLaterSeriesCoverThem) {
   store.AppendPoint(graph::kTangent, 8, 0.1, graph::Label::None, graph::kWhite);
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   const raster::TextMetrics metrics = Metrics(true);
-  Buffer buffer(1, raster::ChannelOrder::Argb);
+  Buffer buffer = Buffer::ForChart(1);
   const raster::PixelBox plot = raster::PlotArea(kChart, metrics);
   const int tangentRow = static_cast<int>(std::floor(raster::MapPlane(plot)(0, 0.1).y));
 
@@ -100,7 +74,8 @@ TEST(Pixels, FollowTheChannelOrderAsked) {
   for (int i = -100; i <= 100; ++i) store.AppendPoint(graph::kGraph, i / 10.0, i * i / 1000.0, graph::Label::None, {250, 20, 1});
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   for (double ratio : {1.0, 1.5, 2.0}) {
-    Buffer argb(ratio, raster::ChannelOrder::Argb), abgr(ratio, raster::ChannelOrder::Abgr);
+    Buffer argb = Buffer::ForChart(ratio, 0, 0, raster::ChannelOrder::Argb);
+    Buffer abgr = Buffer::ForChart(ratio, 0, 0, raster::ChannelOrder::Abgr);
     RecordingTexts texts;
     raster::PaintChart(argb.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
     raster::PaintChart(abgr.view, {ratio}, {kChart, Metrics(false), kinds, store}, texts);
@@ -116,78 +91,89 @@ TEST(Pixels, FollowTheChannelOrderAsked) {
   }
 }
 
-// A tangentlab-like chart, frame after frame into the same buffer: each frame must show exactly the
-// picture painted from nothing, and every pixel that differs from the frame before must lie in a box
-// the frame reports, whichever series changed: the parabola, only what follows it, a point series
-// between, or nothing.
-TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
-  graph::SeriesStore store(graph::kLessonSeriesCount);
+// A tangentlab-like chart whose parts a step changes one by one: the parabola a*x^2 - 4, and P0's
+// marker, tangent and arc at x0.
+struct TangentScene {
+  graph::SeriesStore store{graph::kLessonSeriesCount};
   double a = 1, x0 = 1;
-  const auto parabola = [&] {
+
+  void Parabola() {
     store.EmptySeries(graph::kGraph);
     for (int i = -1000; i <= 1000; ++i) {
       const double x = i / 100.0;
       store.AppendPoint(graph::kGraph, x, a * x * x - 4, graph::Label::None, graph::kWhite);
     }
-  };
-  const auto markers = [&] {
+  }
+  void Markers() {
     store.EmptySeries(graph::kP0Markers);
     store.AppendPoint(graph::kP0Markers, x0, a * x0 * x0 - 4, graph::Label::X0, {255, 255, 0});
-  };
-  const auto tangent = [&] {
+  }
+  void Tangent() {
     store.EmptySeries(graph::kTangent);
     const double slope = 2 * a * x0, y0 = a * x0 * x0 - 4;
     store.AppendPoint(graph::kTangent, -8, y0 + slope * (-8 - x0), graph::Label::None, graph::kWhite);
     store.AppendPoint(graph::kTangent, 8, y0 + slope * (8 - x0), graph::Label::None, graph::kWhite);
-  };
-  const auto arc = [&] {
+  }
+  void Arc() {
     store.EmptySeries(graph::kArc);
     for (int i = 0; i <= 200; ++i) {
       const double angle = std::atan(2 * a * x0) * i / 200;
       store.AppendPoint(graph::kArc, x0 + std::cos(angle), std::sin(angle), graph::Label::None, {255, 0, 0});
     }
-  };
-  const auto point = [&] { markers(), tangent(), arc(); };
+  }
+  void Point() { Markers(), Tangent(), Arc(); }
+};
+
+// How many pixels differ between before and after outside every box of changed.
+int Unreported(const std::vector<raster::Pixel>& before, const Buffer& after, std::span<const raster::PixelBox> changed) {
+  int unreported = 0;
+  for (int row = 0; row < after.view.height; ++row) {
+    for (int column = 0; column < after.view.width; ++column) {
+      const std::size_t at = static_cast<std::size_t>(row) * after.view.width + column;
+      if (before[at] == after.pixels[at]) continue;
+      unreported += std::none_of(changed.begin(), changed.end(), [&](const raster::PixelBox& box) {
+        return column >= box.left && column < box.right && row >= box.top && row < box.bottom;
+      });
+    }
+  }
+  return unreported;
+}
+
+// Frame after frame into the same buffer: each frame must show exactly the picture painted from
+// nothing, and every pixel that differs from the frame before must lie in a box the frame reports,
+// whichever series changed: the parabola, only what follows it, a point series between, or nothing.
+TEST(Frames, EachFrameIsItsPictureAndReportsAllItChanged) {
+  TangentScene scene;
   struct Step {
     const char* name;
-    std::function<void()> change;
+    std::function<void(TangentScene&)> change;
   };
   const Step steps[] = {
-      {"first frame", [&] { parabola(), point(); }},
-      {"the point moves", [&] { x0 = 1.5, point(); }},
-      {"and again", [&] { x0 = -2, point(); }},
-      {"the parabola changes", [&] { a = 0.5, parabola(), point(); }},
-      {"the point moves after it", [&] { x0 = 3, point(); }},
-      {"nothing changes", [] {}},
-      {"only the marker", [&] { x0 = 2.5, markers(); }},
-      {"only the arc, after the marker", [&] { x0 = 0.5, arc(); }},
-      {"the tangent emptied", [&] { store.EmptySeries(graph::kTangent); }},
-      {"the parabola alone", [&] { a = -1, parabola(); }},
-      {"the same points again", [&] { parabola(); }},
+      {"first frame", [](TangentScene& s) { s.Parabola(), s.Point(); }},
+      {"the point moves", [](TangentScene& s) { s.x0 = 1.5, s.Point(); }},
+      {"and again", [](TangentScene& s) { s.x0 = -2, s.Point(); }},
+      {"the parabola changes", [](TangentScene& s) { s.a = 0.5, s.Parabola(), s.Point(); }},
+      {"the point moves after it", [](TangentScene& s) { s.x0 = 3, s.Point(); }},
+      {"nothing changes", [](TangentScene&) {}},
+      {"only the marker", [](TangentScene& s) { s.x0 = 2.5, s.Markers(); }},
+      {"only the arc, after the marker", [](TangentScene& s) { s.x0 = 0.5, s.Arc(); }},
+      {"the tangent emptied", [](TangentScene& s) { s.store.EmptySeries(graph::kTangent); }},
+      {"the parabola alone", [](TangentScene& s) { s.a = -1, s.Parabola(); }},
+      {"the same points again", [](TangentScene& s) { s.Parabola(); }},
   };
   const std::vector<graph::SeriesKind> kinds = graph::SeriesKinds(graph::kLessonSeriesCount);
   for (double ratio : {1.0, 2.0}) {
-    Buffer frame(ratio, raster::ChannelOrder::Argb), fresh(ratio, raster::ChannelOrder::Argb);
+    Buffer frame = Buffer::ForChart(ratio), fresh = Buffer::ForChart(ratio);
     raster::ChartFrame painter;
     RecordingTexts texts;
     for (const Step& step : steps) {
-      step.change();
+      step.change(scene);
       const std::vector<raster::Pixel> before = frame.pixels;
-      const std::span<const raster::PixelBox> changed =
-          painter.Paint(frame.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
-      raster::PaintChart(fresh.view, {ratio}, {kChart, Metrics(true), kinds, store}, texts);
+      const raster::ChartPicture picture{kChart, Metrics(true), kinds, scene.store};
+      const std::span<const raster::PixelBox> changed = painter.Paint(frame.view, {ratio}, picture, texts);
+      raster::PaintChart(fresh.view, {ratio}, picture, texts);
       EXPECT_TRUE(frame.pixels == fresh.pixels) << step.name << ", ratio " << ratio;
-      int unreported = 0;
-      for (int row = 0; row < frame.view.height; ++row) {
-        for (int column = 0; column < frame.view.width; ++column) {
-          const std::size_t at = static_cast<std::size_t>(row) * frame.view.width + column;
-          if (before[at] == frame.pixels[at]) continue;
-          unreported += std::none_of(changed.begin(), changed.end(), [&](const raster::PixelBox& box) {
-            return column >= box.left && column < box.right && row >= box.top && row < box.bottom;
-          });
-        }
-      }
-      EXPECT_EQ(unreported, 0) << step.name << ", ratio " << ratio;
+      EXPECT_EQ(Unreported(before, frame, changed), 0) << step.name << ", ratio " << ratio;
     }
   }
 }

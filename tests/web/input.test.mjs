@@ -188,14 +188,14 @@ describe('real input', () => {
       const page = pages[program];
       await fresh(page, program, `bar ${bars[0]} 1\n`);
       const nodes = (await page.accessibility.snapshot()).children ?? [];
-      const scrollbars = nodes.filter((node) => node.role === 'scrollbar');
-      assert.deepEqual(scrollbars.map((node) => [node.valuemin, node.valuemax]), bars.map((bar) => ranges[`ScrollBar${bar}`]), program);
-      assert.deepEqual(scrollbars.map((node) => node.value), bars.map((_, i) => (i === 0 ? 1 : 0)), `${program}: values`);
+      const sliders = nodes.filter((node) => node.role === 'slider');
+      assert.deepEqual(sliders.map((node) => [node.valuemin, node.valuemax]), bars.map((bar) => ranges[`ScrollBar${bar}`]), program);
+      assert.deepEqual(sliders.map((node) => node.value), bars.map((_, i) => (i === 0 ? 1 : 0)), `${program}: values`);
       for (const [role, count] of others) assert.equal(nodes.filter((node) => node.role === role).length, count, `${program}: ${role}`);
-      for (const node of nodes.filter((n) => ['scrollbar', 'button', 'textbox', 'image'].includes(n.role))) {
+      for (const node of nodes.filter((n) => ['slider', 'button', 'textbox', 'image'].includes(n.role))) {
         assert.ok(node.name?.trim() && node.description?.trim(), `${program}: a ${node.role} without name or description`);
       }
-      assert.equal(new Set(scrollbars.map((node) => node.name)).size, bars.length, `${program}: two bars share a name`);
+      assert.equal(new Set(sliders.map((node) => node.name)).size, bars.length, `${program}: two bars share a name`);
     }
   });
 

@@ -88,9 +88,9 @@ describe('robustness', () => {
       const next = random(20261220 + index);
       const pick = (list) => list[Math.floor(next() * list.length)];
       const anywhere = () => ({ x: Math.floor(next() * chartSize.width), y: Math.floor(next() * chartSize.height) });
-      const bars = await page.$$eval('[role="scrollbar"]', (found) => found.map((bar) => bar.id));
+      const bars = await page.$$eval('[role="slider"]', (found) => found.map((bar) => bar.id));
       // Most events go on or just beside a control, the rest anywhere on the chart.
-      const boxes = await page.$$eval('[role="scrollbar"], button, input', (controls) => controls
+      const boxes = await page.$$eval('[role="slider"], button, input', (controls) => controls
         .map((control) => control.getBoundingClientRect())
         .filter((box) => box.width > 0)
         .map(({ x, y, width, height }) => ({ x, y, width, height })));

@@ -25,7 +25,8 @@ using form::PartDescription;
 using form::ScrollBarPart;
 
 constexpr std::array kParts{
-    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Change"}, {"first", "a test bar"}},
+    PartDescription{"ScrollBar1", {56, 88, 121, 17}, 0, ScrollBarPart{-3, 3, true, "ScrollBar1Change", {"p", 1}},
+                    {{"test", "first"}, {"test", "a test bar"}}},
     PartDescription{"Button1", {48, 584, 75, 25}, 1, ButtonPart{"Go", "Button1Click"}, {}},
     PartDescription{"ScrollBar2", {56, 112, 121, 17}, 2, ScrollBarPart{-3, 3, true, ""}, {}},  // bound to nothing
 };

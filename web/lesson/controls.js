@@ -10,11 +10,20 @@ import { listenForThumbReach } from './thumb_reach.js';
 // What the desktop's edit box accepts of a text.
 const EDIT_MAX_LENGTH = 32767;
 
-function buildButton(part, index, actions) {
+// The caption in its own language (the lessons' captions are Russian whatever the page's), its name in
+// the page's; a button that reveals a picture says whether it is shown, as a disclosure does.
+function buildButton(part, index, actions, form) {
   const element = partElement('button', 'button', part);
   element.type = 'button';
-  element.textContent = part.caption;
+  const caption = document.createElement('span');
+  caption.textContent = part.caption;
+  if (part.captionLanguage && part.captionLanguage !== document.documentElement.lang) caption.lang = part.captionLanguage;
+  element.appendChild(caption);
   if (part.accessibleName && part.accessibleName !== part.caption) element.setAttribute('aria-label', part.accessibleName);
+  if (part.reveals >= 0) {
+    element.setAttribute('aria-controls', form.parts[part.reveals].name);
+    element.setAttribute('aria-expanded', String(form.parts[part.reveals].visible));
+  }
   // A click by pointer, by Space or by Enter: the browser turns each into one click.
   element.addEventListener('click', () => actions.click(index));
   return {kind: 'button', index, element};
@@ -80,7 +89,7 @@ function appendInTabOrder(plane, descriptions, parts) {
 
 // Builds the parts of form (the description) into plane, after what plane holds already.
 export function createControls(plane, form, actions) {
-  const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions));
+  const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions, form));
   appendInTabOrder(plane, form.parts, parts);
   fitEnlargedTexts(plane, parts);
   listenForThumbReach(plane, parts.filter((part) => part.kind === 'scrollbar'));
@@ -97,9 +106,10 @@ export function createControls(plane, form, actions) {
 
   return {
     scrollEditsToStart,
-    setBarPosition(index, position) {
+    setBarPosition(index, position, valueText) {
       const bar = parts[index];
       bar.position = position;
+      bar.valueText = valueText;
       showBarPosition(bar);
     },
     setEditText(index, text) {
@@ -119,6 +129,9 @@ export function createControls(plane, form, actions) {
     },
     setImageVisible(index, visible) {
       parts[index].element.hidden = !visible;
+      form.parts.forEach((part, button) => {
+        if (part.kind === 'button' && part.reveals === index) parts[button].element.setAttribute('aria-expanded', String(visible));
+      });
     },
   };
 }

@@ -4,6 +4,7 @@ import { ChartCanvas } from './chart_canvas.js';
 import { createControls } from './controls.js';
 import { createFrameLoop } from './frames.js';
 import { textMeasure } from './chart_texts.js';
+import { translate } from './language.js';
 import { markReady, showError } from './status.js';
 import * as wasm from './wasm_bridge.js';
 
@@ -21,7 +22,8 @@ export function decimalSeparator() {
   }
 }
 
-// The chart's canvas, as large in device pixels as its place on the page, for screen readers a picture.
+// The chart's canvas, as large in device pixels as its place on the page, for screen readers a picture
+// whose description says what it shows; a move changes the description, which no reader is made to say.
 function chartElement(chart) {
   const canvas = document.createElement('canvas');
   canvas.id = 'Chart1';
@@ -59,6 +61,7 @@ export function createPage() {
   let chart = null;
   let paintedRatio = 0;  // the device pixel ratio the last frame was asked for
   let isStarted = false;
+  let chartDescription = null;  // what the chart shows, for the canvas that is or will be built
   const frames = createFrameLoop(() => {
     // Before the frame, so that whoever waits for the frame finds the boxes as they will be shown.
     if (controls) controls.scrollEditsToStart();
@@ -74,6 +77,19 @@ export function createPage() {
       chart.lost();
       frames.request();
     }));
+    if (chartDescription !== null) describeChart(chartDescription);
+  }
+
+  function describeChart(text) {
+    chartDescription = text;
+    const canvas = document.getElementById('Chart1');
+    if (canvas) canvas.setAttribute('aria-description', text);
+  }
+
+  // A polite live region, there from the page's start (page.html), so that a reader takes each new text.
+  function announce(text) {
+    const region = document.getElementById('lessonAnnouncer');
+    if (region) region.textContent = text;
   }
 
   function started() {
@@ -86,12 +102,15 @@ export function createPage() {
 
   return {
     build,
-    setBarPosition: (part, position) => controls.setBarPosition(part, position),
+    setBarPosition: (part, position, valueText) => controls.setBarPosition(part, position, valueText),
     setEditText: (part, text) => controls.setEditText(part, text),
     typeEditText: (part, text) => controls.typeEditText(part, text),
     editText: (part) => controls.editText(part),
     setImageVisible: (part, visible) => controls.setImageVisible(part, visible),
     textWidth,
+    translate,
+    describeChart,
+    announce,
     requestPaint: frames.request,
     showChart(rgba, width, height, texts, covers, changed) {
       chart.show(rgba, width, height, texts, covers, changed);

@@ -40,17 +40,21 @@ export function buildScrollBar(part, index, {requestPosition}) {
   return bar;
 }
 
-// The thumb moves by a transform, which the browser composites again without laying the page out.
+// The thumb moves by a transform, which the browser composites again without laying the page out. A
+// reader says the value text ("a = 0,2"), the lesson's value rather than the position.
 export function showBarPosition(bar) {
   bar.thumb.style.transform = 'translateX(' + sliderOffset(bar, bar.position) + 'px)';
   bar.element.setAttribute('aria-valuenow', bar.position);
+  if (bar.valueText) bar.element.setAttribute('aria-valuetext', bar.valueText);
 }
 
 function barElements(part, index) {
   const element = partElement('div', 'scrollbar', part);
   element.tabIndex = 0;
   element.hidden = !part.visible;
-  element.setAttribute('role', 'scrollbar');
+  // What a user setting a value expects, and what readers offer their value commands for; a scroll bar
+  // would be something that scrolls a view.
+  element.setAttribute('role', 'slider');
   element.setAttribute('aria-orientation', 'horizontal');
   element.setAttribute('aria-controls', 'Chart1');
   element.setAttribute('aria-label', part.accessibleName);

@@ -3,6 +3,7 @@
 // loads after this one, starts the form.
 import { createPage, decimalSeparator } from './page.js';
 import { offerProbe } from './probe.js';
+import { pageText } from './language.js';
 import { reasonOf, showError } from './status.js';
 import * as wasm from './wasm_bridge.js';
 
@@ -12,7 +13,7 @@ offerProbe(page);
 
 window.addEventListener('resize', () => page.resized());
 window.addEventListener('languagechange', () => wasm.setDecimalSeparator(decimalSeparator()));
-window.addEventListener('error', (event) => showError('The lesson stopped: ' + event.message));
-window.addEventListener('unhandledrejection', (event) => showError('The lesson stopped: ' + reasonOf(event.reason)));
+window.addEventListener('error', (event) => showError(pageText('The lesson stopped: %1', event.message)));
+window.addEventListener('unhandledrejection', (event) => showError(pageText('The lesson stopped: %1', reasonOf(event.reason))));
 
-if (typeof WebAssembly !== 'object') showError('This browser cannot run the lessons: it has no WebAssembly.');
+if (typeof WebAssembly !== 'object') showError(pageText('This browser cannot run the lessons: it has no WebAssembly.'));

@@ -3,6 +3,7 @@
 // calls the wasm side makes (web/bridge.js forwards each one there); the page calls the wasm side
 // through the functions below, each guarded so that whatever fails there is shown, never thrown at
 // the browser's event loop.
+import { pageText } from './language.js';
 import { reasonOf, showError } from './status.js';
 
 const settings = {
@@ -18,8 +19,8 @@ const settings = {
   onAbort: (what) => {
     const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
     showError(/fetching of the wasm failed/.test(text)
-      ? 'The lesson could not load its program from the server: ' + text
-      : 'The lesson stopped: ' + text);
+      ? pageText('The lesson could not load its program from the server: %1', text)
+      : pageText('The lesson stopped: %1', text));
   },
   page: null,
 };
@@ -42,7 +43,7 @@ function call(action) {
   try {
     action();
   } catch (error) {
-    showError('The lesson stopped: ' + reasonOf(error));
+    showError(pageText('The lesson stopped: %1', reasonOf(error)));
   }
 }
 
