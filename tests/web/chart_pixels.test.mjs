@@ -7,7 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
+import { cannot, chartSize, launchBrowser, openLesson, painted, probe, problemsOf, resize } from './support/browser.mjs';
 import { artifacts, chartReference, probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { canvasPixels, chartTexts, comparePictures, desktopChart, textMask, writePng } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -21,6 +21,7 @@ const golden = readdirSync(probeScripts)
 
 describe('the chart on the canvas', () => {
   let server, browser, states, scratch;
+  const browsers = {};  // by ratio: an engine that cannot change a page's ratio has a browser for each
   const pages = {};  // by ratio, then program
   before(async () => {
     requireBuilt();
@@ -29,13 +30,15 @@ describe('the chart on the canvas', () => {
     browser = await launchBrowser();
     states = await typicalStates();
     for (const ratio of ratios) {
+      browsers[ratio] = ratio === 1 || !cannot('ratioChange') ? browser : await launchBrowser({ deviceScaleFactor: ratio });
       pages[ratio] = {};
       for (const program of programs) {
-        pages[ratio][program] = await openLesson(browser, server, program, { deviceScaleFactor: ratio });
+        pages[ratio][program] = await openLesson(browsers[ratio], server, program, { deviceScaleFactor: ratio });
       }
     }
   });
   after(async () => {
+    for (const other of Object.values(browsers)) if (other !== browser) await other.close();
     await browser?.close();
     await server?.close();
     if (scratch) await rm(scratch, { recursive: true, force: true });
@@ -88,7 +91,7 @@ describe('the chart on the canvas', () => {
   }
 
   // A page zoomed, or moved to a screen of another density, paints its chart sharp at the new ratio.
-  test('a change of device pixel ratio repaints the chart at the new ratio', async () => {
+  test('a change of device pixel ratio repaints the chart at the new ratio', { skip: cannot('ratioChange') }, async () => {
     const page = pages[1].secantlab;
     const state = states.find((s) => s.program === 'secantlab');
     await resize(page, { ...chartSize, deviceScaleFactor: 2 });
@@ -114,7 +117,7 @@ describe('the chart on the canvas', () => {
   // A frame puts on the canvas only what changed since the last one and draws again only the texts over
   // it: after any run of such frames the canvas, texts and all, is the one a frame painted anew shows
   // (as after a zoom, which resizes the window and changes the ratio, and gives the canvas a new size).
-  describe('a frame painted over the last one shows what a new frame shows, texts included', () => {
+  describe('a frame painted over the last one shows what a new frame shows, texts included', { skip: cannot('ratioChange') }, () => {
     async function expectAsPaintedAnew(page, ratio, name) {
       await painted(page);
       const over = await canvasPixels(page);
@@ -171,9 +174,9 @@ describe('the chart on the canvas', () => {
     });
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
+  test('the pages said nothing wrong and asked no other origin', async () => {
     for (const ratio of ratios) {
-      for (const program of programs) assert.deepEqual(pages[ratio][program].problems, [], `${program}.html at ${ratio}`);
+      for (const program of programs) assert.deepEqual(await problemsOf(pages[ratio][program]), [], `${program}.html at ${ratio}`);
     }
   });
 });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { cannot, chartSize, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { barValue, centreOf, chartNow, chartOf, focusedId, shoot } from './support/controls.mjs';
 import { artifacts, chartReference, requireBuilt, site } from './support/paths.mjs';
 import { desktopParts } from './support/pixels.mjs';
@@ -109,11 +109,13 @@ describe('real input', () => {
     assert.equal(await barValue(page, 2), -1);
   });
 
-  // Drags the thumb of a bar by dx CSS pixels in steps, with press, moves and release from the pointer.
+  // Drags the thumb of a bar by dx CSS pixels in steps, with press, moves and release from the pointer;
+  // never past the window's edge, where WebDriver moves no pointer.
   async function dragThumb(pointer, page, number, dx) {
     const thumb = await centreOf(page, `#ScrollBar${number} .thumb`);
+    const inWindow = (x) => Math.min(Math.max(x, 0), chartSize.width - 1);
     await pointer.start(thumb.x, thumb.y);
-    for (let step = 1; step <= 10; ++step) await pointer.move(thumb.x + (dx * step) / 10, thumb.y);
+    for (let step = 1; step <= 10; ++step) await pointer.move(inWindow(thumb.x + (dx * step) / 10), thumb.y);
     await pointer.end();
   }
   const mouse = (page) => ({
@@ -130,8 +132,8 @@ describe('real input', () => {
     };
   };
 
-  for (const [name, pointer, pageName] of [['the mouse', mouse, 'tangentlab'], ['a finger', finger, 'touch']]) {
-    test(`${name} drags the x0 thumb, and the chart shows P0 where the thumb stops`, async () => {
+  for (const [name, pointer, pageName, skip] of [['the mouse', mouse, 'tangentlab', false], ['a finger', finger, 'touch', cannot('touch')]]) {
+    test(`${name} drags the x0 thumb, and the chart shows P0 where the thumb stops`, { skip }, async () => {
       const page = pages[pageName];
       const program = pageName === 'tangentlab' ? 'tangentlab' : 'secantlab';
       const moves = program === 'tangentlab' ? 'bar 1 5\n' : 'bar 2 1\nbar 3 1\n';
@@ -144,7 +146,7 @@ describe('real input', () => {
       assert.ok(!dragged.equals(start), 'the chart did not change');
       assert.ok(dragged.equals(await chartOf(page, `PROGRAM ${program}\n${moves}bar 4 ${position}\n`)),
                 `not the chart of x0 at position ${position}`);
-      // Dragged back past the start, the thumb stops at the bar's end.
+      // Dragged back past the start, to the window's edge, the thumb stops at the bar's end.
       await fresh(page, program, moves);
       await dragThumb(pointer(page), page, 4, -2000);
       assert.equal(await barValue(page, 4), -200);
@@ -181,7 +183,7 @@ describe('real input', () => {
 
   // What a screen reader is told: each bar's name, description and range as on the desktop, its value
   // as it moves; the buttons and the box by name; nothing of the bar that tangentlab hides.
-  test('assistive technology sees every control with its name, description and range', async () => {
+  test('assistive technology sees every control with its name, description and range', { skip: cannot('accessibilityTree') }, async () => {
     const ranges = { ScrollBar1: [-20, 20], ScrollBar2: [-10, 10], ScrollBar3: [-10, 10], ScrollBar4: [-200, 200], ScrollBar5: [-200, 200] };
     for (const [program, bars, others] of [['tangentlab', [1, 2, 3, 4], [['textbox', 1]]],
                                            ['secantlab', [2, 3, 4, 5], [['button', 2]]]]) {
@@ -199,15 +201,15 @@ describe('real input', () => {
     }
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
-    for (const [name, page] of Object.entries(pages)) assert.deepEqual(page.problems, [], name);
+  test('the pages said nothing wrong and asked no other origin', async () => {
+    for (const [name, page] of Object.entries(pages)) assert.deepEqual(await problemsOf(page), [], name);
   });
 });
 
 describe('the slope text', () => {
   // a = 0.2 and x0 = 0.05, each one step Right: the slope 0.02.
   for (const [language, text] of [['de-DE', '0,02'], ['en-US', '0.02']]) {
-    test(`in a browser set to ${language} reads ${text}`, async () => {
+    test(`in a browser set to ${language} reads ${text}`, { skip: cannot('language') }, async () => {
       requireBuilt();
       const server = await serveSite(site);
       const browser = await launchBrowser({ language });
@@ -218,7 +220,7 @@ describe('the slope text', () => {
           await page.keyboard.press('ArrowRight');
         }
         assert.equal(await page.$eval('#Edit1', (edit) => edit.value), text);
-        assert.deepEqual(page.problems, []);
+        assert.deepEqual(await problemsOf(page), []);
       } finally {
         await browser.close();
         await server.close();

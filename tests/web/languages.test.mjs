@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
 import { requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
@@ -69,7 +69,7 @@ const text = (value) => value?.value ?? '';
 const valueText = (page, id) => page.$eval(`#${id}`, (bar) => bar.getAttribute('aria-valuetext'));
 
 for (const [language, expected] of Object.entries(LANGUAGES)) {
-  describe(`a browser set to ${language}`, () => {
+  describe(`a browser set to ${language}`, { skip: cannot('language') }, () => {
     let server, browser;
     before(async () => {
       requireBuilt();
@@ -81,7 +81,7 @@ for (const [language, expected] of Object.entries(LANGUAGES)) {
       await server?.close();
     });
 
-    test('tangentlab: names, value texts, the chart\'s description and the slope said politely', async () => {
+    test('tangentlab: names, value texts, the chart\'s description and the slope said politely', { skip: cannot('accessibilityTree') }, async () => {
       const page = await openLesson(browser, server, 'tangentlab');
       assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang);
       let nodes = await nodesById(page);
@@ -122,7 +122,7 @@ for (const [language, expected] of Object.entries(LANGUAGES)) {
       await page.close();
     });
 
-    test('secantlab: the buttons\' names and state, the pictures\' formulas, the captions\' language', async () => {
+    test('secantlab: the buttons\' names and state, the pictures\' formulas, the captions\' language', { skip: cannot('accessibilityTree') }, async () => {
       const page = await openLesson(browser, server, 'secantlab');
       let nodes = await nodesById(page);
       for (const id of ['Button1', 'Button2']) {

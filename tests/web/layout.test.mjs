@@ -2,7 +2,7 @@
 // desktop form puts it, with the same size, and is shown or hidden as there.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { chartReference, requireBuilt, site } from './support/paths.mjs';
 import { desktopParts } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -46,7 +46,7 @@ describe('the controls on the chart', () => {
         assert.equal(seen.shown, part.shown, `${program}: ${part.name} shown`);
         if (part.shown) assert.deepEqual(seen.place, part.place, `${program}: ${part.name}'s place`);
       }
-      assert.deepEqual(page.problems, []);
+      assert.deepEqual(await problemsOf(page), []);
       await page.close();
     });
   }

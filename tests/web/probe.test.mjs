@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, probe, probeRefusal } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, probe, probeRefusal, problemsOf } from './support/browser.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
 import { probeScripts, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -58,7 +58,8 @@ describe('lessonProbe', () => {
     test('with the error scripts among them', () => assert.ok(refusals >= 5, `only ${refusals} refusals`));
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
-    for (const program of programs) assert.deepEqual(pages[program].problems, [], `${program}.html`);
+  test('the pages said nothing wrong and asked no other origin', async (t) => {
+    if (cannot('consoleDuringLoad')) t.diagnostic(`not while they loaded: ${cannot('consoleDuringLoad')}`);
+    for (const program of programs) assert.deepEqual(await problemsOf(pages[program]), [], `${program}.html`);
   });
 });

@@ -3,7 +3,7 @@
 // its probe exactly as the desktop does, still paints the desktop's chart, and has shown no error.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { chartSize, launchBrowser, openLesson, painted, probe, resize } from './support/browser.mjs';
+import { cannot, chartSize, insertText, launchBrowser, openLesson, painted, probe, problemsOf, resize } from './support/browser.mjs';
 import { barValue, chartNow, chartOf } from './support/controls.mjs';
 import { runDesktopProbe } from './support/desktop_probe.mjs';
 import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
@@ -57,7 +57,7 @@ describe('robustness', () => {
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyA');
     await page.keyboard.up('Control');
-    await (await page.createCDPSession()).send('Input.insertText', { text: megabyte });
+    await insertText(page, megabyte);
     const kept = await page.$eval('#Edit1', (edit) => edit.value.length);
     assert.ok(kept > 0, 'the box lost the pasted text');
     await expectWorking('tangentlab', 'after the paste');
@@ -70,12 +70,13 @@ describe('robustness', () => {
     assert.equal(await probe(pages.tangentlab, script), desktop.stdout);
   });
 
-  test('the window squeezed to 1 x 1 and back', async () => {
+  test('the window squeezed to 1 x 1 and back', async (t) => {
     for (const program of programs) {
       const page = pages[program];
       const before = await expectWorking(program, 'before the squeeze');
       await resize(page, { width: 1, height: 1 });
-      await resize(page, { width: 1, height: 1, deviceScaleFactor: 3 });
+      await t.test(`${program} at device pixel ratio 3 while squeezed`, { skip: cannot('ratioChange') },
+                   () => resize(page, { width: 1, height: 1, deviceScaleFactor: 3 }));
       await resize(page, chartSize);
       assert.ok((await chartNow(page)).equals(before), `${program}: the chart changed`);
       await expectWorking(program, 'after the squeeze');
@@ -133,7 +134,7 @@ describe('robustness', () => {
         const value = await barValue(page, bar.replace('ScrollBar', ''));
         assert.ok(value >= range[0] && value <= range[1], `${program}: ${bar} at ${value}, outside ${range}`);
       }
-      assert.deepEqual(page.problems, [], `${program} during the random events`);
+      assert.deepEqual(await problemsOf(page), [], `${program} during the random events`);
       const chart = await expectWorking(program, 'after the random events');
       // The chart of a state is the same whatever came before it.
       const fresh = await openLesson(browser, server, program);
@@ -143,7 +144,7 @@ describe('robustness', () => {
     }
   });
 
-  test('the pages said nothing wrong and asked no other origin', () => {
-    for (const program of programs) assert.deepEqual(pages[program].problems, [], program);
+  test('the pages said nothing wrong and asked no other origin', async () => {
+    for (const program of programs) assert.deepEqual(await problemsOf(pages[program]), [], program);
   });
 });

@@ -3,7 +3,7 @@
 //
 //   node tests/web/screenshots.mjs [folder]      (default docs/screenshots; after ./lab web build)
 import { join } from 'node:path';
-import { chartSize, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { chartSize, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { repository, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 import { typicalStates } from './support/typical_states.mjs';
@@ -18,7 +18,8 @@ try {
     await probe(page, script);
     await page.evaluate(() => document.activeElement?.blur());
     await painted(page);
-    if (page.problems.length) throw new Error(`${program}: ${page.problems.join('; ')}`);
+    const problems = await problemsOf(page);
+    if (problems.length) throw new Error(`${program}: ${problems.join('; ')}`);
     const file = join(folder, `web-${program}.png`);
     await page.screenshot({ path: file, clip: { x: 0, y: 0, ...chartSize } });
     console.log(file);

@@ -6,7 +6,7 @@ import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, probe } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, probe, problemsOf } from './support/browser.mjs';
 import { goldenScript, programs, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
@@ -45,6 +45,78 @@ describe('the site as a school puts it up', () => {
     }
   });
 
+  // A file missing on the server leaves no blank page: the lesson says it cannot start, and why.
+  for (const [file, reason] of [['lesson/start.js', /script lesson\/start\.js did not load/],
+                                ['lesson/page.js', /script lesson\/start\.js did not load/],
+                                ['tangentlab.js', /script tangentlab\.js did not load/],
+                                ['tangentlab.wasm', /could not load its program from the server/]]) {
+    test(`with ${file} missing on the server, a lesson says that it cannot start`, async () => {
+      const server = await serveSite(site, { missing: [file] });
+      const page = await browser.newPage();
+      try {
+        await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+        const shown = await page.evaluate(() => new Promise((resolve) => {
+          const waited = Date.now();
+          const look = () => (typeof window.lessonError === 'string' || Date.now() - waited > 10000
+            ? resolve({ error: window.lessonError, banner: document.getElementById('lessonError')?.hidden === false,
+                        text: document.body.innerText })
+            : setTimeout(look, 50));
+          look();
+        }));
+        assert.match(shown.error ?? 'nothing within 10 s', reason);
+        assert.ok(shown.banner && shown.text.includes(shown.error), `"${shown.error}" is not shown on the page`);
+      } finally {
+        await page.close();
+        await server.close();
+      }
+    });
+  }
+
+  // A phone lays the index out at its own width, as it would a page without a viewport at 980 pixels,
+  // shrunk to 0.4; a lesson, the window of 1025 pixels, fills the phone's width.
+  for (const [file, width, scale] of [['', 390, 1], ['tangentlab.html', 1025, 390 / 1025]]) {
+    test(`on a phone in portrait, ${file || 'the index'} is ${width} pixels wide at scale ${scale.toFixed(2)}`,
+         { skip: cannot('mobileViewport') }, async () => {
+      const server = await serveSite(site);
+      const page = await browser.newPage();
+      try {
+        await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await page.goto(server.url(file), { waitUntil: 'load' });
+        const shown = await page.evaluate(() => ({ width: innerWidth, scale: visualViewport.scale }));
+        assert.equal(shown.width, width);
+        assert.ok(Math.abs(shown.scale - scale) < 0.01, `scale ${shown.scale}`);
+      } finally {
+        await page.close();
+        await server.close();
+      }
+    });
+  }
+
+  // The pages' policy is in force: no script from another origin, none written into the page.
+  for (const [what, script] of [['from another origin', { src: 'http://127.0.0.2:9/script.js' }],
+                                ['written into the page', { text: 'window.inlineRan = true;' }]]) {
+    test(`a script ${what} is refused`, async () => {
+      const server = await serveSite(site);
+      const page = await browser.newPage();
+      try {
+        await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+        const outcome = await page.evaluate(({ src, text }) => new Promise((resolve) => {
+          document.addEventListener('securitypolicyviolation', (event) => resolve(`refused by ${event.effectiveDirective}`));
+          const element = document.createElement('script');
+          if (src) element.src = src;
+          if (text) element.textContent = text;
+          element.addEventListener('load', () => resolve('loaded'));
+          document.head.append(element);
+          setTimeout(() => resolve(window.inlineRan ? 'ran' : 'neither refused nor run within 5 s'), 5000);
+        }), script);
+        assert.match(outcome, /^refused by script-src/);
+      } finally {
+        await page.close();
+        await server.close();
+      }
+    });
+  }
+
   for (const [where, options] of [['at the server\'s root', {}],
                                   ['in a folder of an intranet server that knows no .wasm', { folder: '/maths/lessons/', unknownTypes: ['.wasm'] }]]) {
     test(`${where}: the index links every lesson, and each starts and answers`, async () => {
@@ -60,7 +132,7 @@ describe('the site as a school puts it up', () => {
           assert.equal(await page.title(), 'Form1');
           const { script, expected } = goldenScript(program);
           assert.equal(await probe(page, script), expected, program);
-          assert.deepEqual(page.problems, [], program);
+          assert.deepEqual(await problemsOf(page), [], program);
           await page.close();
         }
         const outside = server.requests.filter((path) => !path.startsWith(options.folder ?? '/'));

@@ -2,12 +2,13 @@
 // width: a press on the thumb, on the arrow beside a thumb at the end of its bar, or in the gap just
 // beside the bar takes the thumb and drags it with the finger, at both ends and in the middle of every
 // bar; a mouse on that arrow still steps. Touches go through the DevTools protocol with a fingertip's
-// radius, so that the browser's touch adjustment picks the part of the bar it would pick on a device.
+// radius, so that the browser's touch adjustment picks the part of the bar it would pick on a device:
+// Chromium's DevTools protocol alone shows a page as a phone does and sends such touches and a pen.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { barValue } from './support/controls.mjs';
 import { artifacts, requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -107,7 +108,8 @@ describe('fingers and pens on the bars', () => {
   });
 
   for (const [screenName, viewport] of Object.entries(screens)) {
-    test(`on ${screenName} a finger takes the thumb at both ends and in the middle of every bar`, async () => {
+    test(`on ${screenName} a finger takes the thumb at both ends and in the middle of every bar`,
+         { skip: cannot('mobileViewport') }, async () => {
       const failures = [];
       for (const [program, bars] of Object.entries(lessons)) {
         const page = await openLesson(browser, server, program, { viewport });
@@ -135,14 +137,15 @@ describe('fingers and pens on the bars', () => {
           }
         }
         if (program === 'tangentlab') await page.screenshot({ path: join(artifacts, `touch-${screenName.replaceAll(' ', '-')}.png`) });
-        assert.deepEqual(page.problems, [], program);
+        assert.deepEqual(await problemsOf(page), [], program);
         await page.close();
       }
       assert.deepEqual(failures, []);
     });
   }
 
-  test('on a phone a pen takes the thumb from the arrow beside it at either end', async () => {
+  test('on a phone a pen takes the thumb from the arrow beside it at either end',
+       { skip: cannot('mobileViewport') || cannot('penInput') }, async () => {
     const page = await openLesson(browser, server, 'tangentlab', { viewport: screens['a phone'] });
     const session = await page.createCDPSession();
     for (const [end, position, dx] of [['min', -10, 30], ['max', 10, -30]]) {
@@ -152,12 +155,12 @@ describe('fingers and pens on the bars', () => {
       const moved = (await boxes(page, 3)).thumb.x - before.thumb.x;
       assert.ok(Math.abs(moved - dx) <= 3, `${end}: the thumb moved ${moved} px for ${dx}`);
     }
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(await problemsOf(page), []);
     await page.close();
   });
 
   // The mouse keeps the desktop's behaviour: a click on the arrow beside the thumb steps the bar.
-  test('on a touch screen a mouse click on the arrow beside the thumb still steps', async () => {
+  test('on a touch screen a mouse click on the arrow beside the thumb still steps', { skip: cannot('mobileViewport') }, async () => {
     const page = await openLesson(browser, server, 'tangentlab', { viewport: screens['a tablet'] });
     for (const [position, arrow, after] of [[-9, 'left', -10], [9, 'right', 10]]) {
       await probe(page, `PROGRAM tangentlab\nbar 3 ${position}\n`);
@@ -166,7 +169,7 @@ describe('fingers and pens on the bars', () => {
       await page.mouse.click(at.x, at.y);
       assert.equal(await barValue(page, 3), after, `a click on the ${arrow} arrow from ${position}`);
     }
-    assert.deepEqual(page.problems, []);
+    assert.deepEqual(await problemsOf(page), []);
     await page.close();
   });
 });

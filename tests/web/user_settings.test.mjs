@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { cannot, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
 import { artifacts, requireBuilt, site } from './support/paths.mjs';
 import { screenPixels } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -34,7 +34,7 @@ function distance(a, b) {
 // How many pixels of the picture have the colour, to within the rounding of antialiased edges.
 function countOf(pixels, colour) {
   let count = 0;
-  for (let i = 0; i < pixels.data.length; i += 4) {
+  for (let i = 0; i < pixels.data.length; i += pixels.channels) {
     if (distance([pixels.data[i], pixels.data[i + 1], pixels.data[i + 2]], colour) <= 8) ++count;
   }
   return count;
@@ -43,7 +43,7 @@ function countOf(pixels, colour) {
 // How many pixels of after differ from before by a contrast the eye sees at once.
 function visiblyChanged(before, after) {
   let count = 0;
-  for (let i = 0; i < before.data.length; i += 4) {
+  for (let i = 0; i < before.data.length; i += before.channels) {
     const was = [before.data[i], before.data[i + 1], before.data[i + 2]];
     if (distance(was, [after.data[i], after.data[i + 1], after.data[i + 2]]) > 100) ++count;
   }
@@ -84,7 +84,7 @@ async function emulateForcedColours(page, active) {
   await painted(page);
 }
 
-describe('the system\'s high-contrast mode', () => {
+describe('the system\'s high-contrast mode', { skip: cannot('forcedColours') }, () => {
   let server, browser;
   before(async () => {
     requireBuilt();
@@ -130,7 +130,7 @@ describe('the system\'s high-contrast mode', () => {
       await page.screenshot({ path: join(artifacts, `forced-colours-${program}.png`) });
       assert.ok((await screenPixels(page, chartBox)).data.equals(chartBefore.data), 'the chart changed its colours');
       assert.deepEqual(failures, []);
-      assert.deepEqual(page.problems, []);
+      assert.deepEqual(await problemsOf(page), []);
       await page.close();
     });
   }
@@ -138,7 +138,7 @@ describe('the system\'s high-contrast mode', () => {
 
 // 24 as a user with low vision sets it; 32, larger than every text the form has, the label's too.
 for (const minimum of [24, 32]) {
-  describe(`a minimum font size of ${minimum}`, () => {
+  describe(`a minimum font size of ${minimum}`, { skip: cannot('fontSettings') }, () => {
     let server, browser, plain;
     before(async () => {
       requireBuilt();
@@ -176,7 +176,7 @@ for (const minimum of [24, 32]) {
           assert.ok(control.box.width >= at.box.width && control.box.height >= at.box.height, `${control.id} shrank`);
         }
         await large.screenshot({ path: join(artifacts, `minimum-font-${minimum}-${program}.png`) });
-        assert.deepEqual(large.problems, []);
+        assert.deepEqual(await problemsOf(large), []);
         await large.close();
         await normal.close();
       });

@@ -36,3 +36,8 @@ export function reasonOf(error) {
 }
 
 if (refusal !== null) showError(refusal);
+// A script of the page that did not load, as guard.js saw it.
+window.addEventListener('lessonfailed', (event) => {
+  event.preventDefault();
+  showError(event.detail);
+});

@@ -1,82 +1,22 @@
-// Debian's Chromium, headless, driven through its DevTools protocol; and a lesson page opened in it
-// with everything it does that a user would call a fault written down: a request to another origin,
-// a failed request, an error on the console, an exception.
-import { accessSync, constants } from 'node:fs';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+// The browser a test file runs in (see engines.mjs), and a lesson page opened in it with everything it
+// does that a user would call a fault written down: a request to another origin, a failed request, an
+// error on the console, an exception.
+import { engineName, launchEngine } from './engines.mjs';
+
+export { chromiumPath } from './chromium.mjs';
+export { cannot, engineName } from './engines.mjs';
 
 export const chartSize = { width: 1025, height: 713 };
 
-export function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH; install Debian\'s chromium or set CHROMIUM');
-}
-
-// A browser of its own for each test file, with a fresh profile that goes with it; language, such as
-// 'de-DE', makes it a browser set to that language; fonts, such as { minimum: 24 }, a browser whose
-// user asked for that minimum (or default: standard) font size in its settings. The tests run it without a graphics processor;
-// gpu: 'swiftshader' gives it Chromium's software one instead, so that a benchmark can show the path a
-// machine with a graphics processor takes (the canvas and the compositing on the GPU).
-export async function launchBrowser({ language, gpu, fonts } = {}) {
-  const profile = await mkdtemp(join(tmpdir(), 'lessons-chromium-'));
-  if (fonts) await writeFontSettings(profile, fonts);
-  const args = [
-    '--headless',
-    ...(gpu === 'swiftshader' ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist']
-                              : ['--disable-gpu']),
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-    '--disable-quic',
-    `--user-data-dir=${profile}`,
-  ];
-  // Chromium's sandbox refuses to start as root; a user keeps it.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  if (language) args.push(`--accept-lang=${language}`);
-  args.push('about:blank');
-  const browser = await puppeteer.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    ignoreDefaultArgs: true,  // exactly the flags above, no profile or downloads of puppeteer's own
-    args,
-    pipe: true,
-  });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    await rm(profile, { recursive: true, force: true });
-  };
-  browser.language = language;
+// A browser of its own for each test file: options as engines.mjs's launchEngine takes them.
+export async function launchBrowser(options = {}) {
+  const browser = await launchEngine(options);
+  browser.language = options.language;
   return browser;
 }
 
-// The font sizes a user sets in the browser's settings, as the profile keeps them (the protocol can set
-// the default sizes but not the minimum one).
-async function writeFontSettings(profile, { minimum, standard }) {
-  const webprefs = {};
-  if (minimum !== undefined) webprefs.minimum_font_size = minimum;
-  if (standard !== undefined) webprefs.default_font_size = standard;
-  await mkdir(join(profile, 'Default'));
-  await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs } }));
-}
-
-// Opens <program>.html of a served site and waits for window.lessonReady. page.problems collects the
-// faults above. viewport: a device's screen instead of the chart's size, such as a phone's
-// { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }.
-export async function openLesson(browser, server, program, { deviceScaleFactor = 1, hasTouch = false, viewport } = {}) {
-  const { origin } = server;
-  const page = await browser.newPage();
+// Puppeteer's pages report every request and message as it happens.
+function watchEvents(page, origin) {
   page.problems = [];
   page.on('request', (request) => {
     const url = new URL(request.url());
@@ -94,13 +34,54 @@ export async function openLesson(browser, server, program, { deviceScaleFactor =
     if (message.type() === 'error') page.problems.push(`console error: ${message.text()}`);
   });
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
+  page.problemsNow = async () => page.problems;
+}
+
+// A page driven over classic WebDriver reports nothing as it happens: once it has loaded, it writes
+// down its own errors and console errors, and the requests it made are read from its resource timing.
+async function watchFromInside(page, origin) {
+  await page.evaluate(() => {
+    const seen = [];
+    window.addEventListener('error', (event) => seen.push(`page error: ${event.message}`));
+    window.addEventListener('unhandledrejection', (event) => seen.push(`page error: ${event.reason?.message ?? event.reason}`));
+    const consoleError = console.error.bind(console);
+    console.error = (...parts) => {
+      seen.push(`console error: ${parts.join(' ')}`);
+      consoleError(...parts);
+    };
+    window.lessonTestProblems = seen;
+  });
+  page.problemsNow = () => page.evaluate((siteOrigin) => [
+    ...window.lessonTestProblems,
+    ...performance.getEntriesByType('resource')
+      .map((entry) => entry.name)
+      .filter((name) => !/^(data|blob):/.test(name) && new URL(name).origin !== siteOrigin)
+      .map((name) => `request to another origin: ${name}`),
+  ], origin);
+}
+
+// What the page did wrong so far (see above).
+export function problemsOf(page) {
+  return page.problemsNow();
+}
+
+// Opens <program>.html of a served site and waits for window.lessonReady. viewport: a device's screen
+// instead of the chart's size, such as a phone's { width: 390, height: 844, deviceScaleFactor: 3,
+// isMobile: true, hasTouch: true }.
+export async function openLesson(browser, server, program,
+                                 { deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false, viewport } = {}) {
+  const page = await browser.newPage();
+  if (page.on) watchEvents(page, server.origin);
   // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
-  if (browser.language) await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
+  if (browser.language && engineName === 'chromium') {
+    await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
+  }
   const screen = viewport ?? { ...chartSize, deviceScaleFactor, hasTouch };
   page.hasTouch = Boolean(screen.hasTouch);
   await page.setViewport(screen);
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
-  await page.evaluate(() => window.lessonReady);
+  if (!page.on) await watchFromInside(page, server.origin);
+  await page.evaluate(() => window.lessonReady ?? Promise.reject(new Error(`no lesson at ${location.href}`)));
   await painted(page);
   return page;
 }
@@ -130,4 +111,15 @@ export async function probeRefusal(page, script) {
   return page.evaluate(
     (text) => window.lessonProbe(text).then(() => null, (error) => String(error?.message ?? error)),
     script);
+}
+
+// Text put into the focused element at once, as a paste puts it: Chromium's input of a text through
+// its DevTools protocol; elsewhere the editing command that a paste runs, which fires the same input
+// events.
+export async function insertText(page, text) {
+  if (engineName === 'chromium') {
+    await (await page.createCDPSession()).send('Input.insertText', { text });
+    return;
+  }
+  await page.evaluate((pasted) => document.execCommand('insertText', false, pasted), text);
 }

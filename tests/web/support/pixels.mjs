@@ -1,10 +1,12 @@
 // The chart's pixels: the canvas as the page holds it, the desktop's picture of the same state, and the
 // comparison of the two with the texts the browser drew itself masked out.
 import { execFile } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
-import { deflateSync } from 'node:zlib';
+
+import { decodePng } from './png.mjs';
+
+export { writePng } from './png.mjs';
 
 // Device pixels of the canvas's backing store, as RGBA bytes.
 export async function canvasPixels(page) {
@@ -27,35 +29,11 @@ export async function canvasPixels(page) {
   return { width, height, channels: 4, data: Buffer.from(base64, 'base64') };
 }
 
-// A blank page of the browser that decodes screenshots: the lesson's own page may refuse images it
-// did not ask for.
-const decoders = new WeakMap();
-function decoderOf(browser) {
-  if (!decoders.has(browser)) decoders.set(browser, browser.newPage());
-  return decoders.get(browser);
-}
-
 // CSS pixels of the screen as the page shows them in box (the viewport's CSS pixels, at a device pixel
-// ratio of 1), as RGBA bytes: whatever the page draws over the chart as well as the chart.
+// ratio of 1), RGB or RGBA: whatever the page draws over the chart as well as the chart.
 export async function screenPixels(page, box) {
   const clip = { x: Math.floor(box.x), y: Math.floor(box.y), width: Math.ceil(box.width), height: Math.ceil(box.height) };
-  const png = await page.screenshot({ clip, encoding: 'base64' });
-  const decoder = await decoderOf(page.browser());
-  const base64 = await decoder.evaluate(async (source, width, height) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + source;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0, width, height);
-    const { data } = context.getImageData(0, 0, width, height);
-    let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return btoa(binary);
-  }, png, clip.width, clip.height);
-  return { ...clip, channels: 4, data: Buffer.from(base64, 'base64') };
+  return decodePng(Buffer.from(await page.screenshot({ clip })));
 }
 
 export function chartTexts(page) {
@@ -135,39 +113,4 @@ export function comparePictures(page, desktop, mask) {
     }
   }
   return { differing, first, difference: { width, height, channels: 4, data: difference } };
-}
-
-// zlib's CRC-32, which node 18's zlib module does not offer.
-const crcTable = Array.from({ length: 256 }, (_, n) => {
-  for (let k = 0; k < 8; ++k) n = n & 1 ? 0xedb88320 ^ (n >>> 1) : n >>> 1;
-  return n >>> 0;
-});
-function crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
-  return (crc ^ 0xffffffff) >>> 0;
-}
-
-// An 8-bit RGBA or RGB PNG, for pictures a person looks at.
-export function writePng(file, { width, height, channels, data }) {
-  const chunk = (type, body) => {
-    const length = Buffer.alloc(4);
-    length.writeUInt32BE(body.length);
-    const tagged = Buffer.concat([Buffer.from(type, 'latin1'), body]);
-    const check = Buffer.alloc(4);
-    check.writeUInt32BE(crc32(tagged));
-    return Buffer.concat([length, tagged, check]);
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = channels === 4 ? 6 : 2;
-  const rows = Buffer.alloc((width * channels + 1) * height);
-  for (let y = 0; y < height; ++y) data.copy(rows, y * (width * channels + 1) + 1, y * width * channels, (y + 1) * width * channels);
-  mkdirSync(dirname(file), { recursive: true });
-  writeFileSync(file, Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk('IHDR', header), chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0)),
-  ]));
 }

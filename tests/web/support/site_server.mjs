@@ -19,8 +19,9 @@ const types = {
 
 // Resolves to { origin, url(path), requests, close() }; requests lists every path asked for, in order.
 // folder: where on the server the site lies, as on a school's intranet ('/lessons/'); unknownTypes:
-// extensions the server has no type for, as an old server knows nothing of '.wasm'.
-export async function serveSite(root, { folder = '/', unknownTypes = [] } = {}) {
+// extensions the server has no type for, as an old server knows nothing of '.wasm'; missing: files of
+// the site the server answers "not found" for, as a copy that went wrong ('lesson/start.js').
+export async function serveSite(root, { folder = '/', unknownTypes = [], missing = [] } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -29,6 +30,10 @@ export async function serveSite(root, { folder = '/', unknownTypes = [] } = {}) 
     const file = inside && normalize(join(root, inside.endsWith('/') ? inside + 'index.html' : inside));
     if (!file || !file.startsWith(normalize(root) + sep) || request.method !== 'GET') {
       response.writeHead(403).end();
+      return;
+    }
+    if (missing.includes(inside.slice(1))) {
+      response.writeHead(404).end();
       return;
     }
     try {
@@ -49,6 +54,10 @@ export async function serveSite(root, { folder = '/', unknownTypes = [] } = {}) 
     origin,
     url: (path) => origin + folder + path,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Gone at once, as a server switched off: the connections the browser keeps open as well.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
