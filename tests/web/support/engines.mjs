@@ -17,6 +17,7 @@ const engines = {
       mobileViewport: 'a phone\'s viewport (isMobile) is emulated through the DevTools protocol only',
       forcedColours: 'forced colours are emulated through the DevTools protocol only',
       penInput: 'a pen\'s pointer is sent through the DevTools protocol only',
+      fontSettings: 'Firefox\'s minimum font size preferences (font.minimum-size.*), given at its start, did not reach the pages\' computed sizes',
     },
   },
   webkitgtk: {

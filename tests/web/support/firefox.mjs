@@ -8,18 +8,14 @@ export function firefoxPath() {
   return process.env.FIREFOX ?? onPath(['firefox-esr', 'firefox'], 'Debian\'s firefox-esr or set FIREFOX');
 }
 
-// language, such as 'de-DE': the languages the browser asks pages in, which navigator.language gives;
-// fonts, such as { minimum: 24 }: the minimum font size a user sets, for the Latin and the Cyrillic
-// scripts the lessons write in.
-export async function launchFirefox({ language, fonts } = {}) {
+// language, such as 'de-DE': the languages the browser asks pages in, which navigator.language gives.
+export async function launchFirefox({ language } = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: firefoxPath(),
     headless: true,
     extraPrefsFirefox: {
       ...(language ? { 'intl.accept_languages': language } : {}),
-      ...(fonts?.minimum ? { 'font.minimum-size.x-western': fonts.minimum, 'font.minimum-size.x-cyrillic': fonts.minimum } : {}),
-      ...(fonts?.standard ? { 'font.size.variable.x-western': fonts.standard, 'font.size.variable.x-cyrillic': fonts.standard } : {}),
       // Nothing of its own fetched while the tests count the requests.
       'network.captive-portal-service.enabled': false,
       'network.connectivity-service.enabled': false,
