@@ -17,8 +17,8 @@ export function partElement(tag, className, part) {
 const LINE_SPACING = 1.25;
 
 // The element's font size in pixels when the user's font settings (a minimum font size, a larger
-// default one, a phone's enlarging of small text) made it larger than the size the form gives it,
-// declared on the element or, when it inherits its font, as inherited; else 0.
+// default one) made it larger than the size the form gives it, declared on the element or, when it
+// inherits its font, as inherited; else 0.
 export function enlargedTextSize(element, inherited) {
   const declared = parseFloat(element.style.fontSize || inherited);
   const shown = parseFloat(getComputedStyle(element).fontSize);
