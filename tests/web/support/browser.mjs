@@ -25,7 +25,12 @@ function watchEvents(page, origin) {
     }
   });
   page.on('requestfailed', (request) => {
-    page.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
+    // A picture the page stopped wanting before it came (its srcset's other density, after the screen's
+    // ratio changed back) is cancelled by the browser itself: no fault of the page's.
+    const errorText = request.failure()?.errorText ?? '';
+    const picture = /\.(jpe?g|png)$/.test(new URL(request.url()).pathname);
+    if (picture && /ABORTED/.test(errorText)) return;
+    page.problems.push(`request failed: ${request.url()} (${errorText})`);
   });
   page.on('response', (response) => {
     if (response.status() >= 400) page.problems.push(`HTTP ${response.status()} for ${response.url()}`);
