@@ -1,9 +1,11 @@
-// The window's controls from the form's description: the bars (scroll_bar.js), buttons, the edit box,
-// pictures and labels, laid over the chart in tab order. What the user does with them goes to the
-// form through actions ({requestPosition(part, position), click(part)}); the form sets what they show.
+// The window's controls from the form's description: the bars (scroll_bar.js, and thumb_reach.js for
+// fingers and pens), buttons, the edit box, pictures and labels, laid over the chart in tab order.
+// What the user does with them goes to the form through actions ({requestPosition(part, position),
+// click(part)}); the form sets what they show.
 import { inNextFrame } from './frames.js';
-import { partElement } from './part_element.js';
+import { enlargedTextSize, growWithText, partElement } from './part_element.js';
 import { buildScrollBar, showBarPosition } from './scroll_bar.js';
+import { listenForThumbReach } from './thumb_reach.js';
 
 // What the desktop's edit box accepts of a text.
 const EDIT_MAX_LENGTH = 32767;
@@ -61,6 +63,20 @@ function buildLabel(part, index) {
   return {kind: 'label', index, element};
 }
 
+// The boxes with a text, and whether they grow across when it is enlarged: a longer number scrolls
+// inside the edit box, as on the desktop.
+const textBoxes = {button: {across: true}, label: {across: true}, edit: {across: false}};
+
+// Every box whose text the user's settings enlarged grows to fit it; all read before any is changed,
+// so that the page's style is worked out once.
+function fitEnlargedTexts(plane, parts) {
+  const texts = parts.filter((part) => part.kind in textBoxes);
+  const sizes = texts.map((part) => enlargedTextSize(part.element, plane.style.fontSize));
+  texts.forEach((part, i) => {
+    if (sizes[i] > 0) growWithText(part.element, sizes[i], textBoxes[part.kind]);
+  });
+}
+
 const builders = {scrollbar: buildScrollBar, button: buildButton, edit: buildEdit, image: buildImage, label: buildLabel};
 
 // What takes no focus first: the label and the pictures lie on the chart's surface, under the
@@ -77,6 +93,8 @@ function appendInTabOrder(plane, descriptions, parts) {
 export function createControls(plane, form, actions) {
   const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions, form));
   appendInTabOrder(plane, form.parts, parts);
+  fitEnlargedTexts(plane, parts);
+  listenForThumbReach(plane, parts.filter((part) => part.kind === 'scrollbar'));
   // Edit boxes whose new text must show from its start once the page is laid out anyway.
   const scrollsToStart = new Set();
 

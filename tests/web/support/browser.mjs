@@ -25,7 +25,12 @@ function watchEvents(page, origin) {
     }
   });
   page.on('requestfailed', (request) => {
-    page.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
+    // A picture the page stopped wanting before it came (its srcset's other density, after the screen's
+    // ratio changed back) is cancelled by the browser itself: no fault of the page's.
+    const errorText = request.failure()?.errorText ?? '';
+    const picture = /\.(jpe?g|png)$/.test(new URL(request.url()).pathname);
+    if (picture && /ABORTED/.test(errorText)) return;
+    page.problems.push(`request failed: ${request.url()} (${errorText})`);
   });
   page.on('response', (response) => {
     if (response.status() >= 400) page.problems.push(`HTTP ${response.status()} for ${response.url()}`);
@@ -65,11 +70,12 @@ export function problemsOf(page) {
   return page.problemsNow();
 }
 
-// Opens <program>.html of a served site and waits for window.lessonReady. beforeScripts: a function run
-// in the page before any of its own scripts (its argument: beforeArgument), where the engine's driver
-// can do that.
+// Opens <program>.html of a served site and waits for window.lessonReady. viewport: a device's screen
+// instead of the chart's size, such as a phone's { width: 390, height: 844, deviceScaleFactor: 3,
+// isMobile: true, hasTouch: true }. beforeScripts: a function run in the page before any of its own
+// scripts (its argument: beforeArgument), where the engine's driver can do that.
 export async function openLesson(browser, server, program, {
-  deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false, beforeScripts, beforeArgument,
+  deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false, viewport, beforeScripts, beforeArgument,
 } = {}) {
   const page = await browser.newPage();
   if (page.on) watchEvents(page, server.origin);
@@ -81,8 +87,9 @@ export async function openLesson(browser, server, program, {
   if (browser.language && engineName === 'chromium') {
     await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
   }
-  page.hasTouch = hasTouch;
-  await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
+  const screen = viewport ?? { ...chartSize, deviceScaleFactor, hasTouch };
+  page.hasTouch = Boolean(screen.hasTouch);
+  await page.setViewport(screen);
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   if (!page.on) await watchFromInside(page, server.origin);
   await page.evaluate(() => window.lessonReady ?? Promise.reject(new Error(`no lesson at ${location.href}`)));

@@ -4,6 +4,8 @@ import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
 
+import { decodePng } from './png.mjs';
+
 export { writePng } from './png.mjs';
 
 // Device pixels of the canvas's backing store, as RGBA bytes, once everything asked for is painted:
@@ -16,6 +18,13 @@ export async function canvasPixels(page) {
     return { width, height, base64: btoa(binary) };
   });
   return { width, height, channels: 4, data: Buffer.from(base64, 'base64') };
+}
+
+// CSS pixels of the screen as the page shows them in box (the viewport's CSS pixels, at a device pixel
+// ratio of 1), RGB or RGBA: whatever the page draws over the chart as well as the chart.
+export async function screenPixels(page, box) {
+  const clip = { x: Math.floor(box.x), y: Math.floor(box.y), width: Math.ceil(box.width), height: Math.ceil(box.height) };
+  return decodePng(Buffer.from(await page.screenshot({ clip })));
 }
 
 export function chartTexts(page) {
