@@ -28,6 +28,16 @@ constexpr Product MultiplyPortable(std::uint64_t a, std::uint64_t b) {
   return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
+// a * b exactly where b's low 32 bits are zero, as the significand of an integer or of a double of up
+// to 32 significant bits (the coefficients b and c, a whole a) is: two products of halves, not four.
+constexpr Product MultiplyByShort(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t bHigh = b >> 32;
+  const std::uint64_t low = (a & 0xFFFFFFFFu) * bHigh;
+  // At most (2^32 - 1)^2 + 2^32 - 1, below 2^64: no carry is lost.
+  const std::uint64_t high = (a >> 32) * bHigh + (low >> 32);
+  return {high, low << 32};
+}
+
 // (high * 2^64 + low) / divisor, for high < divisor, so that the quotient fits 64 bits.
 constexpr Quotient DividePortable(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
   std::uint64_t remainder = high, quotient = 0;
@@ -54,8 +64,12 @@ constexpr Product Multiply(std::uint64_t a, std::uint64_t b) {
 #else
 // A 32-bit target with 64-bit arithmetic (WebAssembly's wasm32) makes the 128-bit product a call to a
 // library routine that multiplies two whole 128-bit numbers; four 64-bit products of the halves,
-// inline, are several times faster there.
-constexpr Product Multiply(std::uint64_t a, std::uint64_t b) { return MultiplyPortable(a, b); }
+// inline, are several times faster there, and two where one operand is short (MultiplyByShort).
+constexpr Product Multiply(std::uint64_t a, std::uint64_t b) {
+  if ((b & 0xFFFFFFFFu) == 0) return MultiplyByShort(a, b);
+  if ((a & 0xFFFFFFFFu) == 0) return MultiplyByShort(b, a);
+  return MultiplyPortable(a, b);
+}
 #endif
 
 constexpr Quotient Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {

@@ -17,11 +17,11 @@ char* lesson_edit_text(int part);
 void lesson_set_image_visible(int part, int visible);
 // Asks for a frame: the script calls lesson_paint once before the next time the screen is drawn.
 void lesson_request_paint();
-// Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the texts drawn
-// over them by the browser, each with what the frame paints over it from covers (web/chart_picture.h).
-// changed: changedCount boxes of the pixels that may differ from the last frame's, four ints each (left,
-// top, right, bottom; device pixels).
-void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const char* textsJson,
+// Shows RGBA pixels (row after row, width * height of them) on the chart's canvas, and the textCount
+// texts drawn over them by the browser, each with what the frame paints over it from covers
+// (web::ShownText of web/chart_picture.h). changed: changedCount boxes of the pixels that may differ
+// from the last frame's, four ints each (left, top, right, bottom; device pixels).
+void lesson_show_chart(const std::uint8_t* rgba, int width, int height, const void* texts, int textCount,
                        const std::uint8_t* covers, const int* changed, int changedCount);
 // A text's advance in a CSS font, as the browser measures it, CSS pixels.
 double lesson_text_width(const char* font, const char* text);

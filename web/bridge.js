@@ -17,11 +17,29 @@ mergeInto(LibraryManager.library, {
   },
   lesson_set_image_visible: function (part, visible) { Module.page.setImageVisible(part, visible !== 0); },
   lesson_request_paint: function () { Module.page.requestPaint(); },
-  lesson_show_chart: function (rgba, width, height, texts, covers, changed, changedCount) {
+  lesson_show_chart__deps: ['$shownTexts'],
+  lesson_show_chart: function (rgba, width, height, texts, textCount, covers, changed, changedCount) {
     // The covers' pixels as the same bytes: a cover's offset counts pixels of four bytes.
     Module.page.showChart(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
-                          JSON.parse(UTF8ToString(texts)), HEAPU8.subarray(covers),
+                          shownTexts(texts, textCount), HEAPU8.subarray(covers),
                           HEAP32.subarray(changed >> 2, (changed >> 2) + 4 * changedCount));
+  },
+  // web::ShownText, 48 bytes each: x and y (doubles), then text, font (pointers), color, coverOffset,
+  // coverLeft, coverTop, coverWidth, coverHeight (32 bits each).
+  $shownTexts: function (texts, count) {
+    const shown = [];
+    for (let i = 0; i < count; ++i) {
+      const at = texts + 48 * i;
+      const words = at >> 2;
+      const text = {x: HEAPF64[at >> 3], y: HEAPF64[(at >> 3) + 1], text: UTF8ToString(HEAPU32[words + 4]),
+                    font: UTF8ToString(HEAPU32[words + 5]), color: '#' + HEAPU32[words + 6].toString(16).padStart(6, '0')};
+      if (HEAP32[words + 7] >= 0) {
+        text.cover = {offset: HEAP32[words + 7], left: HEAP32[words + 8], top: HEAP32[words + 9],
+                      width: HEAP32[words + 10], height: HEAP32[words + 11]};
+      }
+      shown.push(text);
+    }
+    return shown;
   },
   lesson_text_width: function (font, text) { return Module.page.textWidth(UTF8ToString(font), UTF8ToString(text)); },
   lesson_translate__deps: ['malloc'],

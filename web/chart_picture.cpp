@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "raster/chart_raster.h"
 #include "raster/chart_style.h"
@@ -58,36 +57,40 @@ class PageTexts final : public raster::TextSink {
   }
 
   // The texts with their covers, once the frame is painted: covers holds each cover's pixels, a pixel
-  // the frame left alone being transparent. The title first, as it is due before every series.
-  std::string Finish(std::vector<raster::Pixel>& covers) {
+  // the frame left alone being transparent, and strings each text's own. The title first, as it is
+  // due before every series.
+  void Finish(std::vector<raster::Pixel>& covers, std::vector<std::string>& strings, std::vector<ShownText>& texts) {
     covers.clear();
-    Json texts = Json::array();
-    if (title_) texts.push_back(Written(*title_, covers));
-    for (const DueText& placed : marks_) texts.push_back(Written(placed, covers));
-    return texts.dump();
+    strings.clear();
+    texts.clear();
+    if (title_) strings.emplace_back(chart_.title);
+    for (const DueText& placed : marks_) strings.emplace_back(placed.text.text);
+    std::size_t next = 0;  // strings are all in place: their buffers no longer move
+    if (title_) texts.push_back(Shown(*title_, strings[next++], covers));
+    for (const DueText& placed : marks_) texts.push_back(Shown(placed, strings[next++], covers));
   }
 
  private:
-  using Json = nlohmann::ordered_json;
-
-  Json Written(const DueText& placed, std::vector<raster::Pixel>& covers) const {
+  ShownText Shown(const DueText& placed, const std::string& text, std::vector<raster::Pixel>& covers) const {
     const bool title = placed.text.role == raster::TextRole::Title;
     const TextFont& font = title ? fonts_.title : fonts_.mark;
     const double lineTop = placed.text.top + (placed.text.height - (font.ascent + font.descent)) / 2;
-    Json text{{"text", title ? chart_.title : placed.text.text},
-              {"x", placed.text.left + placed.text.width / 2.0},
-              {"y", lineTop + font.ascent},
-              {"font", font.css},
-              {"color", CssColor(raster::TextColor(placed.text.role))}};
+    ShownText shown;
+    shown.x = placed.text.left + placed.text.width / 2.0;
+    shown.y = lineTop + font.ascent;
+    shown.text = text.c_str();
+    shown.font = font.css.c_str();
+    const graph::Color color = raster::TextColor(placed.text.role);
+    shown.color = (std::uint32_t{color.red} << 16) | (std::uint32_t{color.green} << 8) | color.blue;
     const std::size_t offset = covers.size();
     if (AddCover(placed, covers)) {
-      text["cover"] = {{"offset", offset},
-                       {"left", placed.box.left},
-                       {"top", placed.box.top},
-                       {"width", placed.box.Width()},
-                       {"height", placed.box.Height()}};
+      shown.coverOffset = static_cast<std::int32_t>(offset);
+      shown.coverLeft = placed.box.left;
+      shown.coverTop = placed.box.top;
+      shown.coverWidth = placed.box.Width();
+      shown.coverHeight = placed.box.Height();
     }
-    return text;
+    return shown;
   }
 
   // False, adding nothing, when the frame left the whole box alone.
@@ -158,7 +161,8 @@ PaintedFrame FramePainter::Paint(const form::ChartDescription& chart, const Char
   const raster::ChartPicture content{raster::kChartSize, fonts.metrics, kinds, series};
   PageTexts texts(chart, fonts, buffer, device, title_);
   picture.changed = frame_.Paint(buffer, device, content, texts);
-  picture.textsJson = texts.Finish(covers_);
+  texts.Finish(covers_, strings_, texts_);
+  picture.texts = texts_;
   return picture;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/description.h"
@@ -41,13 +42,35 @@ std::string CssFont(const form::FontSpec& font);
 // A colour as CSS writes it: "#rrggbb".
 std::string CssColor(graph::Color color);
 
+// A text of the frame as the page's script reads it straight from the module's memory, with no text
+// to build or parse per frame (web/bridge.js knows this layout: 48 bytes on WebAssembly).
+struct ShownText {
+  double x = 0;  // CSS pixels, the text's centre
+  double y = 0;  // its baseline
+  const char* text = nullptr;  // UTF-8, held by the painter until its next frame
+  const char* font = nullptr;  // its CSS font, held by the fonts
+  std::uint32_t color = 0;     // 0xRRGGBB
+  // What the frame paints over the text, when it does: the cover's first pixel in covers, and its
+  // box in device pixels; coverOffset -1 when it paints nothing over it.
+  std::int32_t coverOffset = -1;
+  std::int32_t coverLeft = 0;
+  std::int32_t coverTop = 0;
+  std::int32_t coverWidth = 0;
+  std::int32_t coverHeight = 0;
+
+  friend bool operator==(const ShownText& l, const ShownText& r) {
+    return l.x == r.x && l.y == r.y && std::string_view(l.text) == r.text && std::string_view(l.font) == r.font &&
+           l.color == r.color && l.coverOffset == r.coverOffset && l.coverLeft == r.coverLeft &&
+           l.coverTop == r.coverTop && l.coverWidth == r.coverWidth && l.coverHeight == r.coverHeight;
+  }
+};
+
 // What a frame hands to the page: the size of its pixels, its texts, and which pixels changed.
 struct PaintedFrame {
   int width = 0;  // device pixels
   int height = 0;
-  // [{text, x, y, font, color, cover}, ...]: CSS pixels, x centred, y the baseline; cover (when the
-  // frame paints over the text) {offset into covers, left, top, width, height in device pixels}.
-  std::string textsJson;
+  // The title first, then the marks' labels; held by the painter until its next frame.
+  std::span<const ShownText> texts;
   // The device pixels that may differ from the last frame's; all of them when there was none, or it
   // had another size. Held by the painter until its next frame.
   std::span<const raster::PixelBox> changed;
@@ -79,6 +102,8 @@ class FramePainter {
   raster::ChartFrame frame_;
   std::vector<raster::Pixel> pixels_;
   std::vector<raster::Pixel> covers_;
+  std::vector<std::string> strings_;  // the texts' own, which texts_ points into
+  std::vector<ShownText> texts_;
   // The title, as it was last due: a frame that leaves its band alone does not lay it out again.
   std::optional<DueText> title_;
 };

@@ -1,5 +1,6 @@
 #include "web/page.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -214,8 +215,13 @@ void Page::Paint(double devicePixelRatio, bool anew) {
   if (anew) painter_.Forget();
   const PaintedFrame picture = painter_.Paint(description_.chart, fonts_, kinds_, chart_.Series(), devicePixelRatio);
   static_assert(sizeof(raster::PixelBox) == 4 * sizeof(int) && std::is_standard_layout_v<raster::PixelBox>);
+#ifdef __EMSCRIPTEN__
+  static_assert(sizeof(ShownText) == 48 && offsetof(ShownText, text) == 16 && offsetof(ShownText, coverHeight) == 44,
+                "web/bridge.js reads ShownText by this layout");
+#endif
   lesson_show_chart(reinterpret_cast<const std::uint8_t*>(painter_.Pixels().data()), picture.width, picture.height,
-                    picture.textsJson.c_str(), reinterpret_cast<const std::uint8_t*>(painter_.Covers().data()),
+                    picture.texts.data(), static_cast<int>(picture.texts.size()),
+                    reinterpret_cast<const std::uint8_t*>(painter_.Covers().data()),
                     reinterpret_cast<const int*>(picture.changed.data()), static_cast<int>(picture.changed.size()));
 }
 

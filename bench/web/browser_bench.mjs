@@ -1,23 +1,30 @@
-// The web page's frame against the desktop's, in one run: for tangentlab's coefficient move and its
-// heaviest x0 move, the desktop's offscreen event-to-frame (forms_bench) and the main thread's time per
-// step in headless Chromium, from the bar's key event through the handler to the painted canvas.
+// The web page's step against the desktop's and against the browser's own floor, in one run, in
+// headless Chromium as the tests run it (no graphics processor):
 //
 //   node bench/web/browser_bench.mjs <forms_bench executable> [site folder]
 //
-// performance.now() is coarse in a page that is not cross-origin isolated, and the site needs no
-// special headers, so the browser's figure is the main thread's busy time as Chromium itself counts
-// it (the DevTools protocol's TaskDuration), over many steps, less the same loop without the key.
-// The handler alone is timed too, on both sides, to show where a step's time goes: on the desktop by
-// forms_bench, in the page by one probe script of many moves, whose whole run performance.now() times
-// well enough. The browser's figures are those of Chromium as the tests run it, without a graphics
-// processor; a second line gives the event to frame with Chromium's software GPU (SwiftShader), whose
-// canvas and compositing take the path of a machine with a graphics processor.
+// - per step kind (tangentlab's coefficient move, its heaviest x0 move), at CPU throttling 1x, 4x and
+//   6x (the DevTools protocol's Emulation.setCPUThrottlingRate): the processor time of the renderer's
+//   main thread and of the lesson's worker, from the system's accounting (the scheduler's runtime of
+//   each thread, /proc/<pid>/task/<tid>/schedstat), beside the same for the bench's floor page
+//   (floor_page.mjs) in the same run; and Chromium's TaskDuration of the main thread beside it, which
+//   counts only the main thread's tasks. Each figure is rounds of key steps less the same rounds
+//   without the key, interleaved, medians;
+// - the handler alone (one probe script of many moves, timed in the page) against the desktop's x87
+//   handler (forms_bench), and the desktop's offscreen event to frame;
+// - at 4x, a 60 Hz drag of 60 moves of the x0 thumb: the main thread's busy share beside the floor
+//   page's same drag, the long tasks, handler runs against frames painted, the median move to frame;
+// - at 6x, the first move of each bar of a page just loaded: its long tasks;
+// - a phone (390 x 844 at ratio 3, the page shown at its width): the wasm memory.
+// Firefox and WebKit are not driven here: the tests' support drives Chromium only.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { launchBrowser, openLesson, painted, probe } from '../../tests/web/support/browser.mjs';
+import { openFloorPage } from './floor_page.mjs';
+import { profileOf, rendererCpu } from './thread_cpu.mjs';
 import { site as builtSite } from '../../tests/web/support/paths.mjs';
 import { serveSite } from '../../tests/web/support/site_server.mjs';
 
@@ -27,8 +34,9 @@ if (!formsBench) {
   process.exit(2);
 }
 
-const rounds = 7;
-const stepsPerRound = 60;
+const rounds = 5;
+const stepsPerRound = 40;
+const rates = [1, 4, 6];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The same states as forms_bench: y = -3.6x^2 + 9x with the tangent at x0 = 1.25 and the longest arc,
@@ -61,107 +69,181 @@ async function desktopMedians() {
   return medians;
 }
 
-// Milliseconds of main-thread time per step of a loop, as Chromium counts it: all its tasks, and of
-// them the script's (the handler and the paint in WebAssembly and the page's script) and the page's
-// style and layout.
-const counted = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
-async function mainThreadPerStep(page, session, steps, step) {
-  const busy = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return counted.map((name) => metrics.find((metric) => metric.name === name).value);
-  };
-  const start = await busy();
+// Whatever a step asked for is painted: the lesson's worker has run it and the page has had a frame.
+const settle = (page) => page.evaluate(() => window.lessonSettled()
+  .then(() => new Promise((resolve) => requestAnimationFrame(() => resolve()))));
+
+// Per step of a loop: {main, worker, task} milliseconds (the main thread's and the worker's processor
+// time, and Chromium's TaskDuration).
+async function perStep(page, session, profile, steps, step) {
+  const taskDuration = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((metric) => metric.name === 'TaskDuration').value * 1000;
+  const cpu = rendererCpu(profile);
+  const task = await taskDuration();
   for (let i = 0; i < steps; ++i) {
     await step(i);
-    // The page paints in its next animation frame; a frame callback asked for after the key runs after it.
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    await settle(page);
   }
-  const end = await busy();
-  return end.map((value, i) => ((value - start[i]) * 1000) / steps);
+  const after = rendererCpu(profile);
+  return { main: (after.main - cpu.main) / steps, worker: (after.worker - cpu.worker) / steps,
+           task: ((await taskDuration()) - task) / steps };
 }
 
-const split = {};  // per move: the medians of counted, in milliseconds
-let floor = null;  // the medians of counted for Chromium's floor, in milliseconds
-
-// Chromium's own floor for a step, in the same page: a key whose listener moves a bar's thumb as a
-// step does and, in the next animation frame, changes one pixel of the chart's canvas. No lesson code
-// runs; what it costs is the input, the style, the paint and the commit of a frame that changes the
-// canvas, which every step of a lesson pays before its handler and its frame.
-async function floorPerStep(page, session) {
-  await page.evaluate(() => {
-    const canvas = document.getElementById('Chart1');
-    const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
-    const thumb = document.querySelector('#ScrollBar2 .thumb');
-    const target = document.createElement('div');
-    target.id = 'benchFloor';
-    target.tabIndex = 0;
-    document.body.append(target);
-    const pixel = new ImageData(1, 1);
-    let moved = false;
-    target.addEventListener('keydown', () => {
-      moved = !moved;
-      thumb.style.transform = `translateX(${moved ? 6 : 0}px)`;
-      requestAnimationFrame(() => {
-        pixel.data.set([moved ? 255 : 0, 0, 0, 255]);
-        context.putImageData(pixel, 0, 0);
-      });
-    });
-  });
-  await page.focus('#benchFloor');
+// The medians over rounds of a key step less the same rounds without it.
+async function stepCost(page, session, profile, selector) {
+  await page.focus(selector);
   const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
-  await mainThreadPerStep(page, session, 10, key);
-  const perStep = counted.map(() => []);
+  await perStep(page, session, profile, 6, key);  // warm
+  const figures = { main: [], worker: [], task: [] };
   for (let round = 0; round < rounds; ++round) {
-    const withKey = await mainThreadPerStep(page, session, stepsPerRound, key);
-    const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
-    withKey.forEach((value, i) => perStep[i].push(value - harness[i]));
+    const withKey = await perStep(page, session, profile, stepsPerRound, key);
+    const harness = await perStep(page, session, profile, stepsPerRound, async () => {});
+    for (const name of Object.keys(figures)) figures[name].push(withKey[name] - harness[name]);
   }
-  return perStep.map((values) => median(values));
+  return Object.fromEntries(Object.entries(figures).map(([name, values]) => [name, median(values)]));
 }
 
-async function browserMedians({ gpu, handlerAlone = true } = {}) {
+async function throttle(session, rate) {
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+}
+
+// The handler alone: a script of many moves between two positions, timed whole in the page, less the
+// same script without the moves (the start, the state and the frame the probe waits for).
+async function handlerAlone(page, move) {
+  const script = `PROGRAM tangentlab\n${move.state}`;
+  const many = Array.from({ length: 200 }, (_, i) => `bar ${move.bar} ${move.positions[i % 2]}\n`).join('');
+  const timed = (text) => page.evaluate(async (script) => {
+    const start = performance.now();
+    await window.lessonProbe(script);
+    return performance.now() - start;
+  }, text);
+  const handler = [];
+  for (let round = 0; round < rounds; ++round) handler.push(((await timed(script + many)) - (await timed(script))) / 200);
+  return median(handler) * 1000;
+}
+
+// A 60 Hz drag of 60 one-pixel moves from the thumb's middle: the main thread's busy share, its long
+// tasks, handler runs and frames painted, and the median from a move to the frame that painted it.
+async function drag(page, profile, thumbSelector) {
+  await page.evaluate(() => {
+    window.benchLongTasks = [];
+    new PerformanceObserver((list) => window.benchLongTasks.push(...list.getEntries().map((entry) => entry.duration)))
+      .observe({ type: 'longtask' });
+  });
+  const box = await (await page.$(thumbSelector)).boundingBox();
+  const x = box.x + box.width / 2, y = box.y + box.height / 2;
+  const before = await page.evaluate(() => window.lessonCounts());
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  const cpu = rendererCpu(profile);
+  const start = performance.now();
+  for (let i = 1; i <= 60; ++i) {
+    await page.mouse.move(x + i, y);
+    const due = start + (i * 1000) / 60;
+    if (performance.now() < due) await new Promise((resolve) => setTimeout(resolve, due - performance.now()));
+  }
+  await page.mouse.up();
+  await settle(page);
+  const wall = performance.now() - start;
+  const used = rendererCpu(profile);
+  const after = await page.evaluate(() => window.lessonCounts());
+  const longTasks = await page.evaluate(() => window.benchLongTasks.filter((duration) => duration > 50));
+  return { busy: (used.main - cpu.main) / wall, workerBusy: (used.worker - cpu.worker) / wall,
+           runs: after.handlerRuns - before.handlerRuns, frames: after.frames - before.frames,
+           moveToFrame: after.asked > before.asked ? median(after.moveToFrame.slice(before.asked - after.asked)) : NaN,
+           longTasks };
+}
+
+// The first move of each bar of a page loaded at 6x: the main thread's long tasks during each.
+async function firstMoves(browser, server) {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await throttle(session, 6);
+  await page.setViewport({ width: 1025, height: 713 });
+  await page.evaluateOnNewDocument(() => {
+    window.benchLongTasks = [];
+    new PerformanceObserver((list) => window.benchLongTasks.push(...list.getEntries().map((entry) => entry.duration)))
+      .observe({ type: 'longtask' });
+  });
+  await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+  await page.evaluate(() => window.lessonReady);
+  await settle(page);
+  const moves = [];
+  for (const bar of [1, 2, 3, 4]) {
+    const seen = await page.evaluate(() => window.benchLongTasks.length);
+    await page.focus(`#ScrollBar${bar}`);
+    await page.keyboard.press('ArrowRight');
+    await settle(page);
+    const tasks = await page.evaluate((from) => window.benchLongTasks.slice(from), seen);
+    moves.push({ bar, longest: tasks.length ? Math.max(...tasks) : 0, over50: tasks.filter((d) => d > 50).length });
+  }
+  await page.close();
+  return moves;
+}
+
+async function phoneMemory(browser, server) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+  await page.evaluate(() => window.lessonReady);
+  await probe(page, 'PROGRAM tangentlab\nbar 1 -18\nbar 2 9\nbar 3 0\nbar 4 25\n');
+  const { memory } = await page.evaluate(() => window.lessonCounts());
+  const { width, height } = await page.evaluate(() => window.lessonChartPixels().then(({ width, height }) => ({ width, height })));
+  await page.close();
+  return { memory, width, height };
+}
+
+async function browserRun() {
   const server = await serveSite(site);
-  const browser = await launchBrowser({ gpu });
+  const browser = await launchBrowser();
+  const profile = profileOf(browser);
   try {
-    const page = await openLesson(browser, server, 'tangentlab');
-    const session = await page.createCDPSession();
-    await session.send('Performance.enable');
-    const medians = {};
+    const lesson = await openLesson(browser, server, 'tangentlab');
+    const lessonSession = await lesson.createCDPSession();
+    await lessonSession.send('Performance.enable');
+    const { inWorker } = await lesson.evaluate(() => window.lessonCounts());
+    const floor = await openFloorPage(browser, server);
+    const floorSession = await floor.createCDPSession();
+    await floorSession.send('Performance.enable');
+    const handlers = {};
     for (const move of moves) {
-      const dump = await probe(page, `PROGRAM tangentlab\n${move.state}dump\n`);
-      if (!dump.includes(`series 5 n=${move.arc} `)) throw new Error(`${move.name}: the arc is not ${move.arc} points`);
-      await page.focus(`#ScrollBar${move.bar}`);
-      await painted(page);
-      // Right then Left: b 9 -> 10 -> 9, or x0 position 25 -> 26 -> 25; every step a real change.
-      const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
-      await mainThreadPerStep(page, session, 10, key);  // warm-up
-      const perStep = counted.map(() => []);
-      for (let round = 0; round < rounds; ++round) {
-        const withKey = await mainThreadPerStep(page, session, stepsPerRound, key);
-        const harness = await mainThreadPerStep(page, session, stepsPerRound, async () => {});
-        withKey.forEach((value, i) => perStep[i].push(value - harness[i]));
-      }
-      medians[`${move.desktop}/EventToFrame`] = median(perStep[0]) * 1000;
-      if (!handlerAlone) continue;
-      split[move.desktop] = perStep.map((values) => median(values));
-      // The handler alone: a script of many moves between the two positions, timed whole in the page.
-      const script = `PROGRAM tangentlab\n${move.state}`;
-      const many = Array.from({ length: 200 }, (_, i) => `bar ${move.bar} ${move.positions[i % 2]}\n`).join('');
-      const handler = [];
-      const timed = (text) => page.evaluate(async (script) => {
-        const start = performance.now();
-        await window.lessonProbe(script);
-        return performance.now() - start;
-      }, text);
-      for (let round = 0; round < rounds; ++round) {
-        // Less the same script without the moves: the start, the state and the frame the probe waits for.
-        handler.push(((await timed(script + many)) - (await timed(script))) / 200);
-      }
-      medians[`${move.desktop}/Handler`] = median(handler) * 1000;
+      await lesson.bringToFront();
+      handlers[move.desktop] = await handlerAlone(lesson, move);
     }
-    if (handlerAlone) floor = await floorPerStep(page, session);
-    if (page.problems.length) throw new Error(page.problems.join('\n'));
-    return medians;
+    const steps = {};  // by rate: {floor, <move>: {main, worker, task}}
+    for (const rate of rates) {
+      steps[rate] = {};
+      for (const move of moves) {
+        await lesson.bringToFront();
+        const dump = await probe(lesson, `PROGRAM tangentlab\n${move.state}dump\n`);
+        if (!dump.includes(`series 5 n=${move.arc} `)) throw new Error(`${move.name}: the arc is not ${move.arc} points`);
+        await throttle(lessonSession, rate);
+        steps[rate][move.desktop] = await stepCost(lesson, lessonSession, profile, `#ScrollBar${move.bar}`);
+        await throttle(lessonSession, 1);
+        await floor.bringToFront();
+        await throttle(floorSession, rate);
+        const floorStep = await stepCost(floor, floorSession, profile, '#floorBar');
+        await throttle(floorSession, 1);
+        steps[rate].floor = steps[rate].floor ?? [];
+        steps[rate].floor.push(floorStep);
+      }
+      // The floor measured once beside each move: their median per figure.
+      const floors = steps[rate].floor;
+      steps[rate].floor = Object.fromEntries(['main', 'worker', 'task'].map((name) => [name, median(floors.map((f) => f[name]))]));
+    }
+    await lesson.bringToFront();
+    await probe(lesson, `PROGRAM tangentlab\n${moves[1].state}`);
+    await throttle(lessonSession, 4);
+    const lessonDrag = await drag(lesson, profile, '#ScrollBar4 .thumb');
+    await throttle(lessonSession, 1);
+    await floor.bringToFront();
+    await throttle(floorSession, 4);
+    const floorDrag = await drag(floor, profile, '#floorBar > div');
+    await throttle(floorSession, 1);
+    const first = await firstMoves(browser, server);
+    const phone = await phoneMemory(browser, server);
+    for (const page of [lesson, floor]) if (page.problems?.length) throw new Error(page.problems.join('\n'));
+    return { inWorker, handlers, steps, lessonDrag, floorDrag, first, phone };
   } finally {
     await browser.close();
     await server.close();
@@ -169,37 +251,39 @@ async function browserMedians({ gpu, handlerAlone = true } = {}) {
 }
 
 const desktop = await desktopMedians();
-const web = await browserMedians();
-const withGpu = await browserMedians({ gpu: 'swiftshader', handlerAlone: false });
-console.log(`\ntangentlab, one bar step (medians of this run)`);
-console.log(`${'move'.padEnd(52)} ${'desktop us'.padStart(11)} ${'browser us'.padStart(11)} ${'browser/desktop'.padStart(16)} ${'target'.padStart(7)}`);
-for (const part of parts) {
+const web = await browserRun();
+const ms = (value) => value.toFixed(2);
+console.log(`\ntangentlab in headless Chromium, the lesson ${web.inWorker ? 'in a worker' : 'on the main thread'} ` +
+            `(medians of this run; ms of processor time per step, the floor page's beside it)`);
+console.log(`${'step'.padEnd(34)} ${'rate'.padStart(4)} ${'main'.padStart(7)} ${'floor'.padStart(7)} ` +
+            `${'main/floor'.padStart(10)} ${'worker'.padStart(7)} ${'desktop'.padStart(8)} ${'worker/desk'.padStart(11)} ` +
+            `${'task'.padStart(7)} ${'floor task'.padStart(10)}`);
+for (const rate of rates) {
+  const floor = web.steps[rate].floor;
   for (const move of moves) {
-    const name = `${move.desktop}/${part}`;
-    const label = `${move.name}, ${part === 'Handler' ? 'handler alone' : 'event to frame'}`;
-    console.log(`${label.padEnd(52)} ${desktop[name].toFixed(1).padStart(11)} ${web[name].toFixed(1).padStart(11)} ` +
-                `${(web[name] / desktop[name]).toFixed(2).padStart(16)} ${(part === 'Handler' ? '' : '5').padStart(7)}`);
+    const step = web.steps[rate][move.desktop];
+    const desk = desktop[`${move.desktop}/EventToFrame`] / 1000;
+    console.log(`${move.name.padEnd(34)} ${(rate + 'x').padStart(4)} ${ms(step.main).padStart(7)} ${ms(floor.main).padStart(7)} ` +
+                `${(step.main / floor.main).toFixed(2).padStart(10)} ${ms(step.worker).padStart(7)} ${ms(desk).padStart(8)} ` +
+                `${(step.worker / desk).toFixed(2).padStart(11)} ${ms(step.task).padStart(7)} ${ms(floor.task).padStart(10)}`);
   }
 }
+console.log('targets: main/floor <= 1.2 at 1x, worker/desk <= 2.5');
 for (const move of moves) {
-  const name = `${move.desktop}/EventToFrame`;
-  const label = `${move.name}, SwiftShader GPU`;
-  console.log(`${label.padEnd(52)} ${desktop[name].toFixed(1).padStart(11)} ${withGpu[name].toFixed(1).padStart(11)} ` +
-              `${(withGpu[name] / desktop[name]).toFixed(2).padStart(16)} ${''.padStart(7)}`);
+  const wasm = web.handlers[move.desktop], x87 = desktop[`${move.desktop}/Handler`];
+  console.log(`handler alone, ${move.name}: wasm ${wasm.toFixed(0)} us, x87 ${x87.toFixed(0)} us, ` +
+              `${(wasm / x87).toFixed(2)} x (target 3)`);
 }
-for (const move of moves) {
-  const [task, script, style, layout] = split[move.desktop];
-  console.log(`browser, ${move.name}: of ${task.toFixed(2)} ms, script ${script.toFixed(2)} ms, style ${style.toFixed(2)} ms, ` +
-              `layout ${layout.toFixed(2)} ms, the rest (input, paint, commit) ${(task - script - style - layout).toFixed(2)} ms`);
-}
-{
-  const [task, script] = floor;
-  console.log(`browser, Chromium's floor (a key that moves a thumb and changes one pixel of the canvas): ` +
-              `${task.toFixed(2)} ms, of it script ${script.toFixed(2)} ms; the 5x target over the floor: ` +
-              moves.map((move) => `${move.name} ${(5 * desktop[`${move.desktop}/EventToFrame`] / 1000 - task).toFixed(2)} ms`)
-                .join(', ') + ' left for the lesson');
-}
-console.log(`desktop: forms_bench offscreen, 15 repetitions; browser, event to frame: main-thread task time in ` +
-            `headless Chromium, ${rounds} rounds of ${stepsPerRound} key steps less the same rounds without the key; ` +
-            `handler alone: ${rounds} probe scripts of 200 moves; SwiftShader GPU: the same key steps in Chromium ` +
-            `with its software graphics processor, beside the main figure, which is Chromium as the tests run it`);
+const { lessonDrag: l, floorDrag: f } = web;
+console.log(`60 Hz drag of 60 x0 moves at 4x: main thread busy ${(100 * l.busy).toFixed(0)} % against the floor's ` +
+            `${(100 * f.busy).toFixed(0)} % (${(l.busy / f.busy).toFixed(2)} x, target 1.3), worker busy ` +
+            `${(100 * l.workerBusy).toFixed(0)} %; long tasks over 50 ms: ${l.longTasks.length} (floor ${f.longTasks.length}); ` +
+            `handler runs ${l.runs} for ${l.frames} frames; median move to frame ${l.moveToFrame.toFixed(1)} ms`);
+console.log(`first move of each bar at 6x: ` + web.first.map((m) => `bar ${m.bar} longest task ${m.longest.toFixed(0)} ms` +
+            (m.over50 ? ` (${m.over50} over 50 ms)` : '')).join(', '));
+console.log(`phone (390 x 844 at ratio 3, shown at its width): canvas ${web.phone.width} x ${web.phone.height}, ` +
+            `wasm memory ${(web.phone.memory / 2 ** 20).toFixed(0)} MiB (target 24)`);
+console.log(`desktop: forms_bench offscreen, 15 repetitions. Browser: ${rounds} rounds of ${stepsPerRound} key steps ` +
+            `less the same rounds without the key, each step waited for until the lesson settled and the page had a frame; ` +
+            `processor time from /proc/<pid>/task/<tid>/schedstat (main: the renderer's main thread, worker: its ` +
+            `DedicatedWorker threads), task: Chromium's TaskDuration of the main thread. Chromium only.`);

@@ -185,4 +185,25 @@ TEST(WideInteger, PortableFormsAgree) {
   }
 }
 
+// The product by a short operand (low 32 bits zero, as an integer's or a short double's significand)
+// is the full product, at its edges (all ones, one bit, the largest halves) and at random.
+TEST(WideInteger, AProductByAShortOperandIsTheFullProduct) {
+  const std::uint64_t ones = ~std::uint64_t{0}, top = std::uint64_t{1} << 63;
+  const std::uint64_t edges[][2] = {{ones, ones << 32}, {ones, top}, {top, top}, {1, ones << 32}, {0, top},
+                                    {0xFFFFFFFFu, 0xFFFFFFFF00000000u}, {0xFFFFFFFF00000000u, 0xFFFFFFFF00000000u},
+                                    {0x8000000000000001u, 0x8000000100000000u}, {ones, std::uint64_t{10} << 60}};
+  for (const auto& [a, b] : edges) {
+    const graph::wide::Product shortcut = graph::wide::MultiplyByShort(a, b), full = graph::wide::MultiplyPortable(a, b);
+    EXPECT_EQ(shortcut.high, full.high) << a << " * " << b;
+    EXPECT_EQ(shortcut.low, full.low) << a << " * " << b;
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint64_t a = random(), b = random() & 0xFFFFFFFF00000000u;
+    const graph::wide::Product shortcut = graph::wide::MultiplyByShort(a, b), full = graph::wide::MultiplyPortable(a, b);
+    ASSERT_EQ(shortcut.high, full.high) << a << " * " << b;
+    ASSERT_EQ(shortcut.low, full.low) << a << " * " << b;
+  }
+}
+
 }  // namespace

@@ -4,10 +4,10 @@
 // at the device pixel ratio asked for, each painted over the last as if anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <utility>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,8 +21,14 @@
 
 namespace {
 
+using page_test::Listed;
 using page_test::ResetScript;
 using page_test::TheScript;
+
+// Whether the frame's texts (page_test::Script::frameTexts) hold the text, covered or not.
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::ranges::any_of(texts, [&](const std::string& shown) { return shown == text || shown == text + " (covered)"; });
+}
 
 int PartIndex(const form::FormDescription& description, std::string_view name) {
   for (std::size_t i = 0; i < description.parts.size(); ++i) {
@@ -227,31 +233,32 @@ TEST(PageFrames, AFrameIsTheChartAtTheRatioAskedForWithItsTexts) {
     page.Page().Paint(c.ratio);
     EXPECT_EQ(TheScript().frameWidth, c.width) << "ratio " << c.ratio;
     EXPECT_EQ(TheScript().frameHeight, c.height) << "ratio " << c.ratio;
-    EXPECT_NE(TheScript().frameTexts.find("\"text\":\"TChart\""), std::string::npos) << TheScript().frameTexts;
+    EXPECT_TRUE(Has(TheScript().frameTexts, "TChart")) << Listed(TheScript().frameTexts);
   }
   page.Probe("PROGRAM tangentlab\nbar 1 5\nbar 4 20\n");
   page.Page().Paint(1);
-  EXPECT_NE(TheScript().frameTexts.find("\"text\":\"x0\""), std::string::npos) << TheScript().frameTexts;
+  EXPECT_TRUE(Has(TheScript().frameTexts, "x0")) << Listed(TheScript().frameTexts);
 }
 
 // What the frame paints over a text after it is due goes over the browser's text too: P1's vertical
 // guide crosses the mark "x" in secantlab; nothing crosses tangentlab's title.
 TEST(PageFrames, ATextTheFramePaintsOverLaterHasACover) {
-  const std::regex covered(R"re("text":"([^"]*)",[^{}]*"cover":\{)re");
-  auto coveredTexts = [&](const std::string& json) {
-    std::vector<std::string> texts;
-    for (std::sregex_iterator it(json.begin(), json.end(), covered), end; it != end; ++it) texts.push_back((*it)[1]);
-    return texts;
+  auto coveredTexts = [](const std::vector<std::string>& texts) {
+    std::vector<std::string> covered;
+    for (const std::string& text : texts) {
+      if (text.ends_with(" (covered)")) covered.push_back(text.substr(0, text.size() - 10));
+    }
+    return covered;
   };
   StartedPage<tangentlab::TForm1> tangent("tangentlab");
   tangent.Page().Paint(2);
-  EXPECT_EQ(coveredTexts(TheScript().frameTexts), std::vector<std::string>{}) << TheScript().frameTexts;
+  EXPECT_EQ(coveredTexts(TheScript().frameTexts), std::vector<std::string>{}) << Listed(TheScript().frameTexts);
 
   StartedPage<secantlab::TForm1> secant("secantlab");
   secant.Probe("PROGRAM secantlab\nbar 2 1\nbar 3 1\nbar 4 -60\nbar 5 80\n");
   secant.Page().Paint(1);
   const std::vector<std::string> texts = coveredTexts(TheScript().frameTexts);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "x"), texts.end()) << TheScript().frameTexts;
+  EXPECT_TRUE(Has(texts, "x")) << Listed(TheScript().frameTexts);
 }
 
 // A frame painted over the last one is the frame painted anew: the same pixels, the same texts with the
@@ -274,7 +281,7 @@ void ExpectFramesOverTheLastAsAnew(std::string_view program, const std::vector<s
       const web::PaintedFrame anew = fresh.Paint(chart, fonts, kinds, page.Page().Series(), ratio);
       const std::string where = std::string(program) + " at " + std::to_string(ratio) + " after " + state;
       ASSERT_EQ(over.Pixels(), fresh.Pixels()) << where;
-      EXPECT_EQ(frame.textsJson, anew.textsJson) << where;
+      EXPECT_TRUE(std::ranges::equal(frame.texts, anew.texts)) << where;
       EXPECT_EQ(over.Covers(), fresh.Covers()) << where;
       if (last.size() == over.Pixels().size()) {
         std::vector<bool> said(last.size());

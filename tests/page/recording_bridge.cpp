@@ -5,6 +5,7 @@
 #include <string>
 
 #include "web/bridge.h"
+#include "web/chart_picture.h"
 
 namespace page_test {
 
@@ -14,6 +15,12 @@ Script& TheScript() {
 }
 
 Script& ResetScript() { return TheScript() = Script{}; }
+
+std::string Listed(const std::vector<std::string>& texts) {
+  std::string list;
+  for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + text;
+  return list;
+}
 
 }  // namespace page_test
 
@@ -35,11 +42,15 @@ void lesson_type_edit_text(int part, const char* text) { TheScript().editTexts[p
 char* lesson_edit_text(int part) { return strdup(TheScript().editTexts[part].c_str()); }
 void lesson_set_image_visible(int part, int visible) { TheScript().imagesVisible[part] = visible != 0; }
 void lesson_request_paint() { ++TheScript().paintRequests; }
-void lesson_show_chart(const std::uint8_t*, int width, int height, const char* texts, const std::uint8_t*, const int*,
-                       int) {
+void lesson_show_chart(const std::uint8_t*, int width, int height, const void* texts, int textCount,
+                       const std::uint8_t*, const int*, int) {
   TheScript().frameWidth = width;
   TheScript().frameHeight = height;
-  TheScript().frameTexts = texts;
+  TheScript().frameTexts.clear();
+  const auto* shown = static_cast<const web::ShownText*>(texts);
+  for (int i = 0; i < textCount; ++i) {
+    TheScript().frameTexts.push_back(std::string(shown[i].text) + (shown[i].coverOffset >= 0 ? " (covered)" : ""));
+  }
 }
 // Each label's advance as the stand-in font gives it at 11 pixels.
 double lesson_text_width(const char*, const char* text) { return 5.5 * static_cast<double>(std::strlen(text)); }

@@ -22,8 +22,12 @@ struct Script {
   std::vector<std::string> errors;
   int frameWidth = 0;
   int frameHeight = 0;
-  std::string frameTexts;
+  // The frame's texts, each with " (covered)" after it when the frame paints over it.
+  std::vector<std::string> frameTexts;
 };
+
+// The frame's texts for a message: "TChart, x0 (covered)".
+std::string Listed(const std::vector<std::string>& texts);
 
 // Forgets everything, for a fresh page.
 Script& ResetScript();

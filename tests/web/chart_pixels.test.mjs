@@ -48,6 +48,10 @@ describe('the chart on the canvas', () => {
   // Drives the page to the state of the script and compares its canvas with the desktop's picture.
   async function expectDesktopChart(name, program, script, ratio, desktop, page = pages[ratio][program]) {
     await probe(page, script);
+    await expectCanvasAsDesktop(name, ratio, desktop, page);
+  }
+
+  async function expectCanvasAsDesktop(name, ratio, desktop, page) {
     await painted(page);
     const canvas = await canvasPixels(page);
     const texts = await chartTexts(page);
@@ -102,6 +106,65 @@ describe('the chart on the canvas', () => {
       await resize(page, chartSize);
     }
   });
+
+  // A window moved to a screen of another density changes the ratio with no change of size: the page
+  // hears of it from its query for the present resolution, and paints the chart again for it with no
+  // other event (the emulated screen of the tests does not send the query's change, so the test sends
+  // it as the browser would).
+  test('a change of the resolution the page queried repaints the chart at the new ratio',
+       { skip: cannot('ratioChange') || cannot('scriptBeforePage') }, async () => {
+    const page = await openLesson(browser, server, 'secantlab', { beforeScripts: () => {
+      const queried = window.lessonTestResolutionQueries = [];
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => {
+        const list = matchMedia(query);
+        if (/resolution/.test(query)) queried.push(list);
+        return list;
+      };
+    } });
+    try {
+      const state = states.find((s) => s.program === 'secantlab');
+      await probe(page, state.script);
+      await painted(page);
+      await page.setViewport({ ...chartSize, deviceScaleFactor: 2 });
+      const heard = await page.evaluate(() => {
+        const lists = window.lessonTestResolutionQueries.filter((list) => !list.matches);
+        for (const list of lists) list.dispatchEvent(new Event('change'));
+        return lists.length;
+      });
+      assert.ok(heard >= 1, 'the page queried no resolution that the new ratio changed');
+      await expectCanvasAsDesktop('secantlab-resolution-change', 2, () => state.desktop(2), page);
+      assert.deepEqual(await problemsOf(page), []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  // A phone shows the page at its width, well below its density: the chart is painted at the device
+  // pixels it covers there, not at the density (3075 x 2139 pixels where 1170 x 814 show).
+  for (const [name, viewport] of [['a phone in portrait', { width: 390, height: 844, deviceScaleFactor: 3 }],
+                                  ['a phone in landscape', { width: 844, height: 390, deviceScaleFactor: 3 }],
+                                  ['a tablet', { width: 820, height: 1180, deviceScaleFactor: 2 }]]) {
+    test(`on ${name}, the canvas holds the device pixels it covers`, { skip: cannot('mobileViewport') }, async () => {
+      const page = await browser.newPage();
+      try {
+        await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
+        await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
+        await page.evaluate(() => window.lessonReady);
+        await painted(page);
+        const { covered, backing } = await page.evaluate(async () => {
+          const { width, height } = await window.lessonChartPixels();
+          const box = document.getElementById('Chart1').getBoundingClientRect();
+          const scale = devicePixelRatio * visualViewport.scale;
+          return { covered: [Math.round(box.width * scale), Math.round(box.height * scale)], backing: [width, height] };
+        });
+        assert.ok(covered[0] < 1025 * viewport.deviceScaleFactor, `the page is shown at its density: ${covered}`);
+        for (const i of [0, 1]) assert.ok(Math.abs(backing[i] - covered[i]) <= 1, `${backing} against ${covered}`);
+      } finally {
+        await page.close();
+      }
+    });
+  }
 
   describe('after each golden script', () => {
     for (const name of golden) {

@@ -219,6 +219,8 @@ describe('the slope text', () => {
           await page.focus(bar);
           await page.keyboard.press('ArrowRight');
         }
+        // The form runs in the lesson's worker, perhaps: its text is on the page by the next frame.
+        await painted(page);
         assert.equal(await page.$eval('#Edit1', (edit) => edit.value), text);
         assert.deepEqual(await problemsOf(page), []);
       } finally {

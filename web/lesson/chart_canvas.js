@@ -6,14 +6,20 @@ import { intersects, mergedBoxes } from './chart_boxes.js';
 import { createInkCache, createPen, placedText, samePlacedText } from './chart_texts.js';
 
 // chartWidth: the chart's width in CSS pixels, which the frame's width divides into device pixels.
+// Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
+// blending the whole frame. desynchronized: a low-latency canvas of the page; context: the canvas's 2d
+// context where it was taken already.
 export class ChartCanvas {
-  constructor(canvas, chartWidth, newCanvas) {
+  constructor(canvas, chartWidth, newCanvas, {desynchronized = false, context = null} = {}) {
     this.canvas = canvas;
     this.chartWidth = chartWidth;
-    this.pen = null;
+    this.context = context || canvas.getContext('2d', {alpha: false, desynchronized});
+    this.pen = createPen(this.context);
     this.inks = createInkCache();
-    // Where a text's cover is put together before it goes over the text.
+    // Where a text's cover is put together before it goes over the text: it only ever grows, so that
+    // a cover costs no new canvas.
     this.coverCanvas = newCanvas();
+    this.coverContext = this.coverCanvas.getContext('2d');
     // The frame's pixels as an ImageData over the module's memory, made again only when the frame's
     // size or place changes (or the memory grows, which gives it a new buffer): no copy, no garbage
     // per frame.
@@ -68,18 +74,18 @@ export class ChartCanvas {
     return this.shownInk.map((ink) => Object.assign({}, ink));
   }
 
-  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
-  // blending the whole frame. A desynchronized (low-latency) one goes to the screen by a path of its
-  // own rather than with the page's commit, which spares Chromium's main thread about a millisecond a
-  // frame.
+  // The canvas's pixels as they stand: {width, height, data} of an ImageData.
+  pixels() {
+    return this.context.getImageData(0, 0, this.canvas.width, this.canvas.height);
+  }
+
   contextFor(width, height) {
     if (this.canvas.width !== width || this.canvas.height !== height) {
       this.canvas.width = width;
       this.canvas.height = height;
-      if (this.pen) this.pen.forget();
+      this.pen.forget();
     }
-    const context = this.canvas.getContext('2d', {alpha: false, desynchronized: true});
-    if (!this.pen) this.pen = createPen(context);
+    const context = this.context;
     context.textAlign = 'center';
     context.textBaseline = 'alphabetic';
     return context;
@@ -102,11 +108,14 @@ export class ChartCanvas {
     if (!cover) return;
     // drawImage lets the cover's transparent pixels leave the text as it is, which putImageData
     // would not.
-    this.coverCanvas.width = cover.image.width;
-    this.coverCanvas.height = cover.image.height;
-    this.coverCanvas.getContext('2d').putImageData(cover.image, 0, 0);
+    const {width, height} = cover.image;
+    if (this.coverCanvas.width < width || this.coverCanvas.height < height) {
+      this.coverCanvas.width = Math.max(this.coverCanvas.width, width);
+      this.coverCanvas.height = Math.max(this.coverCanvas.height, height);
+    }
+    this.coverContext.putImageData(cover.image, 0, 0);
     context.setTransform(1, 0, 0, 1, 0, 0);
-    context.drawImage(this.coverCanvas, cover.left, cover.top);
+    context.drawImage(this.coverCanvas, 0, 0, width, height, cover.left, cover.top, width, height);
   }
 }
 

@@ -1,9 +1,11 @@
-// The window's controls from the form's description: the bars (scroll_bar.js), buttons, the edit box,
-// pictures and labels, laid over the chart in tab order. What the user does with them goes to the
-// form through actions ({requestPosition(part, position), click(part)}); the form sets what they show.
+// The window's controls from the form's description: the bars (scroll_bar.js, and thumb_reach.js for
+// fingers and pens), buttons, the edit box, pictures and labels, laid over the chart in tab order.
+// What the user does with them goes to the form through actions ({requestPosition(part, position),
+// click(part)}); the form sets what they show.
 import { inNextFrame } from './frames.js';
-import { partElement } from './part_element.js';
+import { enlargedTextSize, growWithText, partElement } from './part_element.js';
 import { buildScrollBar, showBarPosition } from './scroll_bar.js';
+import { listenForThumbReach } from './thumb_reach.js';
 
 // What the desktop's edit box accepts of a text.
 const EDIT_MAX_LENGTH = 32767;
@@ -27,7 +29,7 @@ function buildButton(part, index, actions, form) {
   return {kind: 'button', index, element};
 }
 
-function buildEdit(part, index) {
+function buildEdit(part, index, actions) {
   const element = partElement('input', 'edit', part);
   element.type = 'text';
   element.maxLength = EDIT_MAX_LENGTH;
@@ -35,6 +37,8 @@ function buildEdit(part, index) {
   element.autocomplete = 'off';
   element.style.font = part.font;
   element.setAttribute('aria-label', part.accessibleName);
+  // What the user types is the box's text, which the form reads where it runs.
+  element.addEventListener('input', () => actions.editInput(index, element.value));
   return {kind: 'edit', index, element};
 }
 
@@ -59,6 +63,20 @@ function buildLabel(part, index) {
   return {kind: 'label', index, element};
 }
 
+// The boxes with a text, and whether they grow across when it is enlarged: a longer number scrolls
+// inside the edit box, as on the desktop.
+const textBoxes = {button: {across: true}, label: {across: true}, edit: {across: false}};
+
+// Every box whose text the user's settings enlarged grows to fit it; all read before any is changed,
+// so that the page's style is worked out once.
+function fitEnlargedTexts(plane, parts) {
+  const texts = parts.filter((part) => part.kind in textBoxes);
+  const sizes = texts.map((part) => enlargedTextSize(part.element, plane.style.fontSize));
+  texts.forEach((part, i) => {
+    if (sizes[i] > 0) growWithText(part.element, sizes[i], textBoxes[part.kind]);
+  });
+}
+
 const builders = {scrollbar: buildScrollBar, button: buildButton, edit: buildEdit, image: buildImage, label: buildLabel};
 
 // What takes no focus first: the label and the pictures lie on the chart's surface, under the
@@ -75,6 +93,8 @@ function appendInTabOrder(plane, descriptions, parts) {
 export function createControls(plane, form, actions) {
   const parts = form.parts.map((part, index) => builders[part.kind](part, index, actions, form));
   appendInTabOrder(plane, form.parts, parts);
+  fitEnlargedTexts(plane, parts);
+  listenForThumbReach(plane, parts.filter((part) => part.kind === 'scrollbar'));
   // Edit boxes whose new text must show from its start once the page is laid out anyway.
   const scrollsToStart = new Set();
 
@@ -88,14 +108,19 @@ export function createControls(plane, form, actions) {
 
   return {
     scrollEditsToStart,
-    setBarPosition(index, position, valueText) {
+    // asked: the form's answer to the page's own request, which the thumb shows already; when a newer
+    // request has moved it on since, the answer is out of date and changes nothing.
+    setBarPosition(index, position, valueText, asked = false) {
       const bar = parts[index];
+      if (asked && bar.position !== position) return;
       bar.position = position;
       bar.valueText = valueText;
       showBarPosition(bar);
     },
     setEditText(index, text) {
       const edit = parts[index].element;
+      // The same text again costs nothing: no value set, no scroll, no repaint.
+      if (edit.value === text) return;
       edit.value = text;
       // A number longer than the box shows its leading digits and sign, not its tail. Scrolling the
       // box needs the page laid out: done at once it would lay it out in every handler, a second time

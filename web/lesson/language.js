@@ -16,7 +16,8 @@ export function chooseLanguage(preferred, available) {
 
 const browserLanguages = navigator.languages?.length ? navigator.languages : [navigator.language];
 export const pageLanguage = chooseLanguage(browserLanguages, catalogues);
-document.documentElement.lang = pageLanguage;
+// The lesson's worker speaks the same language, and has no document.
+if (typeof document !== 'undefined') document.documentElement.lang = pageLanguage;
 
 // The text in the page's language, or its English source where the catalogue has none.
 export function translate(context, source) {

@@ -29,10 +29,18 @@ function positionAt(bar, offset) {
   return bar.min + Math.floor((2 * offset * range + span) / (2 * span));
 }
 
-// requestPosition(index, position) asks the form to move the bar.
+// requestPosition(index, position) asks the form to move the bar. The thumb goes there at once, held
+// within the bar's range as the form holds it, so that the next key steps on from it while the form
+// (perhaps in a worker) is still busy with this one; the form's answer shows the same position.
 export function buildScrollBar(part, index, {requestPosition}) {
   const bar = barElements(part, index);
-  bar.request = (position) => requestPosition(index, position);
+  bar.request = (position) => {
+    const held = Math.min(bar.max, Math.max(bar.min, position));
+    if (held === bar.position) return;
+    bar.position = held;
+    showBarPosition(bar);
+    requestPosition(index, held);
+  };
   showBarPosition(bar);
   listenToKeys(bar);
   listenToPointer(bar);
@@ -98,15 +106,7 @@ function listenToPointer(bar) {
   const element = bar.element;
   element.addEventListener('pointerdown', (event) => {
     if ((event.button !== 0 && event.button !== 1) || bar.pointer !== null) return;
-    event.preventDefault();
-    element.focus({preventScroll: true});
-    bar.pointer = event.pointerId;
-    try {
-      element.setPointerCapture(event.pointerId);
-    } catch (error) {
-      // a pointer that is already gone: the release will come all the same
-    }
-    notePointer(bar, event);
+    takePointer(bar, event);
     pressed(bar, event);
   });
   element.addEventListener('pointermove', (event) => {
@@ -134,10 +134,41 @@ function listenToPointer(bar) {
   });
 }
 
+// The bar follows this pointer alone until it is released, wherever it goes, even when it was pressed
+// beside the bar.
+function takePointer(bar, event) {
+  event.preventDefault();
+  bar.element.focus({preventScroll: true});
+  bar.pointer = event.pointerId;
+  try {
+    bar.element.setPointerCapture(event.pointerId);
+  } catch (error) {
+    // a pointer that is already gone: the release will come all the same
+  }
+  notePointer(bar, event);
+}
+
+// Whether the bar can take another pointer: it follows one at a time.
+export function barIsFree(bar) {
+  return bar.pointer === null && !bar.element.hidden;
+}
+
+// The thumb's box on the screen, in CSS pixels of the viewport: what a finger near it takes.
+export function thumbBox(bar) {
+  return bar.thumb.getBoundingClientRect();
+}
+
+// A finger or a pen pressed on or near the thumb drags it from where it was pressed, so that the thumb
+// keeps its distance from the finger and does not jump.
+export function grabThumb(bar, event) {
+  takePointer(bar, event);
+  bar.drag = {grab: trackX(bar, event) - sliderOffset(bar, bar.position)};
+}
+
 // What a press of the pointer does where it lands.
 function pressed(bar, event) {
   const {left, right, track, thumb} = bar;
-  const target = event.target;
+  const target = event.pointerType === 'mouse' ? event.target : pieceAlong(bar, event.clientX);
   if (event.button === 1 && (target === track || target === thumb)) {
     // The middle button puts the thumb's middle under the pointer and drags it from there, as the
     // desktop style does.
@@ -173,6 +204,17 @@ function listenToWheel(bar) {
     bar.wheel = 0;
     bar.request(bar.position + step);
   }, {passive: false});
+}
+
+// The part of the bar at x, as the bar lies along it: a finger's press counts where its middle is,
+// whichever part the browser's touch adjustment made the event's target.
+function pieceAlong(bar, x) {
+  const thumb = bar.thumb.getBoundingClientRect();
+  const track = bar.track.getBoundingClientRect();
+  if (x >= thumb.left && x < thumb.right) return bar.thumb;
+  if (x < track.left) return bar.left;
+  if (x >= track.right) return bar.right;
+  return bar.track;
 }
 
 function notePointer(bar, event) {

@@ -1,24 +1,25 @@
-// The one place that speaks to the lesson's wasm module. It gives the module's own script (a plain
-// script the page loads after the modules) its settings as the global Module, and Module.page the
-// calls the wasm side makes (web/bridge.js forwards each one there); the page calls the wasm side
-// through the functions below, each guarded so that whatever fails there is shown, never thrown at
-// the browser's event loop.
+// The one place that speaks to the lesson's wasm module, wherever it runs (the page's main thread, or
+// the lesson's worker). It gives the module's own script its settings as the global Module, and
+// Module.page the calls the wasm side makes (web/bridge.js forwards each one there); the rest of the
+// lesson calls the wasm side through the functions below, each guarded so that whatever fails there
+// is shown, never thrown at the event loop.
 import { pageText } from './language.js';
-import { reasonOf, showError } from './status.js';
+
+function reasonOf(error) {
+  return error && error.message ? error.message : error;
+}
+
+let report = (message) => console.error(message);
 
 const settings = {
-  // The form measures its fonts as it starts: the page's own font file must have loaded by then.
-  preRun: [() => {
-    if (!document.fonts || !document.fonts.load) return;
-    settings.addRunDependency('fonts');
-    const done = () => settings.removeRunDependency('fonts');
-    document.fonts.load('11px "Lesson Sans"').then(done, done);
-  }],
+  preRun: [],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onAbort: (what) => {
     const text = String(what).replace(/ *Build with -s ASSERTIONS=1 for more info\.?/g, '');
-    showError(/fetching of the wasm failed/.test(text)
+    // In a worker a missing module comes back empty from the worker's synchronous fetch, and fails to
+    // compile: a module that does not compile is one the server did not deliver whole.
+    report(/fetching of the wasm failed|both async and sync fetching|CompileError/.test(text)
       ? pageText('The lesson could not load its program from the server: %1', text)
       : pageText('The lesson stopped: %1', text));
   },
@@ -28,9 +29,17 @@ globalThis.Module = settings;
 
 let started = false;
 
-// page: the handlers of web/bridge.js's calls (build, setBarPosition, showChart, ...).
-export function connect(page) {
+// page: the handlers of web/bridge.js's calls (build, setBarPosition, showChart, ...); showError(message)
+// shows a failure to the user; fontsReady(): a promise that settles once the chart's font can be
+// measured, which the form waits for as it starts.
+export function connect(page, {showError, fontsReady}) {
   settings.page = page;
+  report = showError;
+  settings.preRun.push(() => {
+    settings.addRunDependency('fonts');
+    const done = () => settings.removeRunDependency('fonts');
+    fontsReady().then(done, done);
+  });
 }
 
 // Until the form has started, a request has nothing to act on.
@@ -38,12 +47,16 @@ export function markStarted() {
   started = true;
 }
 
+export function isStarted() {
+  return started;
+}
+
 function call(action) {
   if (!started) return;
   try {
     action();
   } catch (error) {
-    showError(pageText('The lesson stopped: %1', reasonOf(error)));
+    report(pageText('The lesson stopped: %1', reasonOf(error)));
   }
 }
 
@@ -82,5 +95,10 @@ export function runProbe(script) {
   call(() => {
     status = withString(String(script), (pointer) => settings._lesson_probe(pointer));
   });
-  return {status, text: settings.UTF8ToString(settings._lesson_probe_text())};
+  return {status, text: started ? settings.UTF8ToString(settings._lesson_probe_text()) : ''};
+}
+
+// The bytes of the wasm module's memory, for the bench.
+export function memoryBytes() {
+  return settings.HEAPU8 ? settings.HEAPU8.length : 0;
 }

@@ -25,7 +25,12 @@ function watchEvents(page, origin) {
     }
   });
   page.on('requestfailed', (request) => {
-    page.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
+    // A picture the page stopped wanting before it came (its srcset's other density, after the screen's
+    // ratio changed back) is cancelled by the browser itself: no fault of the page's.
+    const errorText = request.failure()?.errorText ?? '';
+    const picture = /\.(jpe?g|png)$/.test(new URL(request.url()).pathname);
+    if (picture && /ABORTED/.test(errorText)) return;
+    page.problems.push(`request failed: ${request.url()} (${errorText})`);
   });
   page.on('response', (response) => {
     if (response.status() >= 400) page.problems.push(`HTTP ${response.status()} for ${response.url()}`);
@@ -65,16 +70,26 @@ export function problemsOf(page) {
   return page.problemsNow();
 }
 
-// Opens <program>.html of a served site and waits for window.lessonReady.
-export async function openLesson(browser, server, program, { deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false } = {}) {
+// Opens <program>.html of a served site and waits for window.lessonReady. viewport: a device's screen
+// instead of the chart's size, such as a phone's { width: 390, height: 844, deviceScaleFactor: 3,
+// isMobile: true, hasTouch: true }. beforeScripts: a function run in the page before any of its own
+// scripts (its argument: beforeArgument), where the engine's driver can do that.
+export async function openLesson(browser, server, program, {
+  deviceScaleFactor = browser.deviceScaleFactor ?? 1, hasTouch = false, viewport, beforeScripts, beforeArgument,
+} = {}) {
   const page = await browser.newPage();
   if (page.on) watchEvents(page, server.origin);
+  if (beforeScripts) {
+    if (!page.evaluateOnNewDocument) throw new Error(`${engineName}'s driver cannot run a script before the page's own`);
+    await page.evaluateOnNewDocument(beforeScripts, beforeArgument);
+  }
   // --accept-lang sets navigator.language; the number formats of Intl follow the host's locale.
   if (browser.language && engineName === 'chromium') {
     await (await page.createCDPSession()).send('Emulation.setLocaleOverride', { locale: browser.language });
   }
-  page.hasTouch = hasTouch;
-  await page.setViewport({ ...chartSize, deviceScaleFactor, hasTouch });
+  const screen = viewport ?? { ...chartSize, deviceScaleFactor, hasTouch };
+  page.hasTouch = Boolean(screen.hasTouch);
+  await page.setViewport(screen);
   await page.goto(server.url(`${program}.html`), { waitUntil: 'load' });
   if (!page.on) await watchFromInside(page, server.origin);
   await page.evaluate(() => window.lessonReady ?? Promise.reject(new Error(`no lesson at ${location.href}`)));
@@ -89,11 +104,14 @@ export async function resize(page, { width, height, deviceScaleFactor = 1 }) {
   await painted(page);
 }
 
-// Resolves once the page has had two animation frames: whatever a change asked to repaint is painted.
-// Only the tab in front gets animation frames, so the page comes to the front first.
+// Resolves once the page has had two animation frames and the lesson (in its worker, perhaps) has run
+// and painted all it was asked for: whatever a change asked to repaint is painted. Only the tab in
+// front gets animation frames, so the page comes to the front first.
 export async function painted(page) {
   await page.bringToFront();
-  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))
+    .then(() => window.lessonSettled?.())
+    .then(() => new Promise((resolve) => requestAnimationFrame(resolve))));
 }
 
 export async function probe(page, script) {

@@ -1,6 +1,6 @@
 // Debian's Chromium, headless, driven through its DevTools protocol.
 import { accessSync, constants } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -23,11 +23,23 @@ export function chromiumPath() {
 }
 
 // A fresh profile that goes with the browser; language, such as 'de-DE', makes it a browser set to
-// that language. The tests run it without a graphics processor; gpu: 'swiftshader' gives it
+// that language; fonts, such as { minimum: 24 }, a browser whose user asked for that minimum (or
+// default: standard) font size in its settings. The tests run it without a graphics processor; gpu: 'swiftshader' gives it
 // Chromium's software one instead, so that a benchmark can show the path a machine with a graphics
 // processor takes (the canvas and the compositing on the GPU).
-export async function launchChromium({ language, gpu } = {}) {
+// The font sizes a user sets in the browser's settings, as the profile keeps them (the protocol can set
+// the default sizes but not the minimum one).
+async function writeFontSettings(profile, { minimum, standard }) {
+  const webprefs = {};
+  if (minimum !== undefined) webprefs.minimum_font_size = minimum;
+  if (standard !== undefined) webprefs.default_font_size = standard;
+  await mkdir(join(profile, 'Default'));
+  await writeFile(join(profile, 'Default', 'Preferences'), JSON.stringify({ webkit: { webprefs } }));
+}
+
+export async function launchChromium({ language, gpu, fonts } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'lessons-chromium-'));
+  if (fonts) await writeFontSettings(profile, fonts);
   const args = [
     '--headless',
     ...(gpu === 'swiftshader' ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist']

@@ -15,6 +15,9 @@ const engines = {
       touchScreen: 'over WebDriver BiDi Firefox sends touch events but shows the page no touch screen (maxTouchPoints 0)',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
       mobileViewport: 'a phone\'s viewport (isMobile) is emulated through the DevTools protocol only',
+      forcedColours: 'forced colours are emulated through the DevTools protocol only',
+      penInput: 'a pen\'s pointer is sent through the DevTools protocol only',
+      fontSettings: 'Firefox\'s minimum font size preferences (font.minimum-size.*), given at its start, did not reach the pages\' computed sizes',
     },
   },
   webkitgtk: {
@@ -26,8 +29,12 @@ const engines = {
       ratioChange: 'WebKitWebDriver cannot change a window\'s device pixel ratio: a browser has the ratio it was started with',
       language: 'WebKitWebDriver cannot set the languages the browser asks pages in',
       consoleDuringLoad: 'classic WebDriver gives no console log: the page\'s console is watched from its load on',
+      scriptBeforePage: 'classic WebDriver cannot run a script before the page\'s own',
       installability: 'the installability check is Chromium\'s own (DevTools protocol)',
       mobileViewport: 'a phone\'s viewport (isMobile) is emulated through the DevTools protocol only',
+      forcedColours: 'forced colours are emulated through the DevTools protocol only',
+      penInput: 'a pen\'s pointer is sent through the DevTools protocol only',
+      fontSettings: 'WebKitWebDriver starts the MiniBrowser with settings of its own: no minimum font size can be given to it',
     },
   },
 };
@@ -41,9 +48,10 @@ export function cannot(ability) {
   return engine.cannot[ability] ?? false;
 }
 
-// options: language ('de-DE'); deviceScaleFactor, the ratio of every page, for an engine that cannot
+// options: language ('de-DE'); fonts, the user's font sizes ({ minimum: 24 }); deviceScaleFactor, the ratio of every page, for an engine that cannot
 // change it page by page; gpu ('swiftshader', Chromium's only). One browser for each test file.
 export function launchEngine(options = {}) {
   if (options.language && cannot('language')) throw new Error(cannot('language'));
+  if (options.fonts && cannot('fontSettings')) throw new Error(cannot('fontSettings'));
   return engine.launch(options);
 }

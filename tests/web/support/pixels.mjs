@@ -4,27 +4,27 @@ import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
 
+import { decodePng } from './png.mjs';
+
 export { writePng } from './png.mjs';
 
-// Device pixels of the canvas's backing store, as RGBA bytes.
+// Device pixels of the canvas's backing store, as RGBA bytes, once everything asked for is painted:
+// read where the canvas is painted (the lesson's worker owns it once the page handed it over).
 export async function canvasPixels(page) {
-  const { width, height, base64 } = await page.evaluate(() => {
-    const canvas = document.getElementById('Chart1');
-    // A page that paints through another kind of context is read through a copy.
-    let context = canvas.getContext('2d');
-    if (!context) {
-      const copy = document.createElement('canvas');
-      copy.width = canvas.width;
-      copy.height = canvas.height;
-      context = copy.getContext('2d');
-      context.drawImage(canvas, 0, 0);
-    }
-    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+  const { width, height, base64 } = await page.evaluate(async () => {
+    const { width, height, data } = await window.lessonChartPixels();
     let binary = '';
     for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+    return { width, height, base64: btoa(binary) };
   });
   return { width, height, channels: 4, data: Buffer.from(base64, 'base64') };
+}
+
+// CSS pixels of the screen as the page shows them in box (the viewport's CSS pixels, at a device pixel
+// ratio of 1), RGB or RGBA: whatever the page draws over the chart as well as the chart.
+export async function screenPixels(page, box) {
+  const clip = { x: Math.floor(box.x), y: Math.floor(box.y), width: Math.ceil(box.width), height: Math.ceil(box.height) };
+  return decodePng(Buffer.from(await page.screenshot({ clip })));
 }
 
 export function chartTexts(page) {
