@@ -2,15 +2,18 @@
 """What a screen reader is told of a lesson on the Linux desktop, read through AT-SPI as Orca reads it.
 
 Run inside a private session bus (dbus-run-session) on an X server of its own (xvfb-run):
-    reader_test.py <program executable> <LANG, e.g. ru_RU.UTF-8>
+    reader_test.py <program executable> <LANG, e.g. ru_RU.UTF-8> <translations folder>...
 The program starts in that language; the names of its bars, buttons, box and plane, the bars' value
-texts, the box's change events and the chart's description must be in it.
+texts, the box's change events and the chart's description must be in it. What each name must be comes
+from the lesson's own catalogues (the translations folders given, <catalogue>_<language>.ts): the program
+in English names every part by its source text, and in another language by that text's translation.
 """
 import os
 import subprocess
 import sys
 import time
 import warnings
+import xml.etree.ElementTree as ElementTree
 
 import gi
 
@@ -20,40 +23,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # Debian 12's libatspi calls get_action_name deprecated but has no other name for it.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-# What each part is called in each language: the names a reader says.
-NAMES = {
-    "tangentlab": {
-        "ru": {"plane": "координатная плоскость", "ScrollBar1": "коэффициент a", "ScrollBar2": "коэффициент b",
-               "ScrollBar3": "коэффициент c", "ScrollBar4": "абсцисса точки P0", "Edit1": "угловой коэффициент касательной"},
-        "de": {"plane": "Koordinatenebene", "ScrollBar1": "Koeffizient a", "ScrollBar2": "Koeffizient b",
-               "ScrollBar3": "Koeffizient c", "ScrollBar4": "Abszisse des Punktes P0", "Edit1": "Steigung der Tangente"},
-        "en": {"plane": "coordinate plane", "ScrollBar1": "coefficient a", "ScrollBar2": "coefficient b",
-               "ScrollBar3": "coefficient c", "ScrollBar4": "abscissa of the point P0", "Edit1": "slope of the tangent"},
-    },
-    "secantlab": {
-        "ru": {"plane": "координатная плоскость", "ScrollBar2": "коэффициент b", "ScrollBar3": "коэффициент c",
-               "ScrollBar4": "абсцисса точки P0", "ScrollBar5": "абсцисса точки P1", "Button1": "секушая",
-               "Button2": "касательная"},
-        "de": {"plane": "Koordinatenebene", "ScrollBar2": "Koeffizient b", "ScrollBar3": "Koeffizient c",
-               "ScrollBar4": "Abszisse des Punktes P0", "ScrollBar5": "Abszisse des Punktes P1", "Button1": "Sekante",
-               "Button2": "Tangente"},
-        "en": {"plane": "coordinate plane", "ScrollBar2": "coefficient b", "ScrollBar3": "coefficient c",
-               "ScrollBar4": "abscissa of the point P0", "ScrollBar5": "abscissa of the point P1", "Button1": "secant",
-               "Button2": "tangent"},
-    },
-    "slopeplot": {
-        "ru": {"plane": "координатная плоскость", "ScrollBar2": "коэффициент b", "ScrollBar3": "коэффициент c"},
-        "de": {"plane": "Koordinatenebene", "ScrollBar2": "Koeffizient b", "ScrollBar3": "Koeffizient c"},
-        "en": {"plane": "coordinate plane", "ScrollBar2": "coefficient b", "ScrollBar3": "coefficient c"},
-    },
-}
-# The roles a reader announces for each kind of part, and the order in which each program creates them.
-ROLES = {"ScrollBar": "scroll bar", "Button": "push button", "Edit": "text", "Image": "image", "Label": "label"}
-PARTS = {
-    "tangentlab": ["Label1", "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit1"],
-    "secantlab": ["ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Button1", "Button2", "Image2", "Image1"],
-    "slopeplot": ["ScrollBar2", "ScrollBar3"],
-}
+# The roles a reader announces for each kind of part.
+ROLES = {"scroll bar", "push button", "text", "image", "label"}
 SEPARATOR = {"ru": ",", "de": ",", "en": "."}
 KEY_RIGHT = 0xFF53  # the X key symbol of the Right arrow
 
@@ -121,21 +92,43 @@ def focus(part):
     return pump(lambda: part.get_state_set().contains(Atspi.StateType.FOCUSED), 5)
 
 
-def check_names(program, language, plane, parts):
-    names = NAMES[program][language]
-    check(plane.get_name() == names["plane"], f"the plane is called {plane.get_name()!r}, not {names['plane']!r}")
-    for name, part in parts.items():
-        role = next(r for kind, r in ROLES.items() if name.startswith(kind))
-        check(part.get_role_name() == role, f"{name} is a {part.get_role_name()!r}, not a {role!r}")
-        if name in names:
-            check(part.get_name() == names[name], f"{name} is called {part.get_name()!r}, not {names[name]!r}")
+def catalogue(folders, language):
+    """What the catalogues of the folders say for the language: each source text and its translation
+    (for English, each source text itself)."""
+    texts = {}
+    for folder in folders:
+        for file in sorted(os.listdir(folder)):
+            if not file.endswith(f"_{language}.ts"):
+                continue
+            for message in ElementTree.parse(os.path.join(folder, file)).iter("message"):
+                source, translation = message.findtext("source"), message.findtext("translation")
+                texts[source] = source if language == "en" else translation
+    return texts
+
+
+def check_names(language, texts, english, plane, parts):
+    """english: the plane's and the parts' names as the program gives them in English, in creation order."""
+    named = [plane] + parts
+    check(len(english) == len(named), f"the program has {len(named) - 1} parts, {len(english) - 1} in English")
+    for source, part in zip(english, named):
+        wanted = texts.get(source)
+        if not check(wanted, f"the {language} catalogue has no text for {source!r}"):
+            continue
+        check(part.get_name() == wanted, f"the {part.get_role_name()} {source!r} is called {part.get_name()!r}, not {wanted!r}")
+    for part in parts:
+        check(part.get_role_name() in ROLES, f"{part.get_name()!r} is a {part.get_role_name()!r}")
         if part.get_state_set().contains(Atspi.StateType.SHOWING):
-            check(part.get_name() != "" and part.get_description() != "", f"{name} has no name or no description")
+            check(part.get_name() != "" and part.get_description() != "", f"{part.get_name()!r} has no name or no description")
+
+
+def of_role(parts, role):
+    return [part for part in parts if part.get_role_name() == role]
 
 
 def check_tangentlab(language, plane, parts):
     separator = SEPARATOR[language]
-    bar, box = parts["ScrollBar1"], parts["Edit1"]
+    bars = of_role(parts, "scroll bar")
+    bar, x0_bar, box = bars[0], bars[3], of_role(parts, "text")[0]
     check(bar.get_description() == "a = 0", f"the first bar at its start says {bar.get_description()!r}")
     # A reader speaks a description that changes on the focused control, and reads the plane's when asked.
     described = []
@@ -161,7 +154,7 @@ def check_tangentlab(language, plane, parts):
     inserted = []
     listener = Atspi.EventListener.new(lambda event: inserted.append((event.source, event.any_data)))
     listener.register("object:text-changed:insert")
-    if check(focus(parts["ScrollBar4"]), "the x0 bar takes no focus"):
+    if check(focus(x0_bar), "the x0 bar takes no focus"):
         press_right(1)
         box_text = lambda: Atspi.Text.get_text(box, 0, -1)  # noqa: E731
         slope = f"0{separator}1"  # 2·a·x0 + b at x0 = 0.05
@@ -174,55 +167,79 @@ def check_tangentlab(language, plane, parts):
 
 
 def check_secantlab(language, plane, parts):
-    for button, image in (("Button1", "Image2"), ("Button2", "Image1")):
-        states = parts[button].get_state_set()
+    # Each button reveals the picture created in its place among the pictures.
+    for button, image in zip(of_role(parts, "push button"), of_role(parts, "image")):
+        states = button.get_state_set()
         check(states.contains(Atspi.StateType.EXPANDABLE) and not states.contains(Atspi.StateType.EXPANDED),
-              f"{button} before its click is not a collapsed expandable button")
-        actions = [Atspi.Action.get_action_name(parts[button], i) for i in range(Atspi.Action.get_n_actions(parts[button]))]
+              f"{button.get_name()!r} before its click is not a collapsed expandable button")
+        actions = [Atspi.Action.get_action_name(button, i) for i in range(Atspi.Action.get_n_actions(button))]
         if not check("Press" in actions, f"{button} has no Press action: {actions}"):
             continue
-        Atspi.Action.do_action(parts[button], actions.index("Press"))
-        check(pump(lambda: parts[button].get_state_set().contains(Atspi.StateType.EXPANDED)),
-              f"{button} after its click is not expanded")
-        check(pump(lambda: parts[image].get_state_set().contains(Atspi.StateType.SHOWING)),
-              f"{image} is not shown after {button}'s click")
+        Atspi.Action.do_action(button, actions.index("Press"))
+        check(pump(lambda: button.get_state_set().contains(Atspi.StateType.EXPANDED)),
+              f"{button.get_name()!r} after its click is not expanded")
+        check(pump(lambda: image.get_state_set().contains(Atspi.StateType.SHOWING)),
+              f"{image.get_name()!r} is not shown after {button.get_name()!r}'s click")
+
+
+def start(executable, lang):
+    """The program started under lang, and its plane once every part the plane holds has shown itself."""
+    program = os.path.basename(executable)
+    environment = dict(os.environ, LANG=lang, LC_ALL="", LC_MESSAGES="", LANGUAGE="", QT_QPA_PLATFORM="xcb",
+                       QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    process = subprocess.Popen([executable], env=environment)
+    found = {"application": None, "plane": None, "count": -1, "since": 0.0}
+
+    def ready():
+        found["application"] = found["application"] or find_application(program)
+        plane = find_plane(found["application"]) if found["application"] is not None else None
+        count = plane.get_child_count() if plane is not None else -1
+        if count != found["count"]:
+            found.update(plane=plane, count=count, since=time.monotonic())
+        # The window builds its parts at once: a count that held for half a second is all of them.
+        return count > 0 and time.monotonic() - found["since"] > 0.5
+
+    plane = found["plane"] if pump(ready, 30) else None
+    return process, plane
+
+
+def stop(process):
+    process.terminate()
+    process.wait(10)
+
+
+def parts_of(plane):
+    return [plane.get_child_at_index(i) for i in range(plane.get_child_count())]
 
 
 def main():
-    executable, lang = sys.argv[1], sys.argv[2]
+    executable, lang, folders = sys.argv[1], sys.argv[2], sys.argv[3:]
     program = os.path.basename(executable)
     language = lang.split("_")[0]
-    if program not in NAMES or program not in PARTS or language not in NAMES[program]:
-        print(f"reader_test.py has no names or parts of {program} in {language}: add them to NAMES and PARTS")
-        return 1
-    environment = dict(os.environ, LANG=lang, LC_ALL="", LC_MESSAGES="", LANGUAGE="", QT_QPA_PLATFORM="xcb",
-                       QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    texts = catalogue(folders, language)
     # The accessibility bus and its registry up first (asking for the desktop starts them), so that the
     # program finds them as it starts rather than racing them.
     Atspi.get_desktop(0).get_child_count()
-    process = subprocess.Popen([executable], env=environment)
+    # The names in English are the catalogues' source texts: what each part must be called in the language.
+    process, plane = start(executable, "en_US.UTF-8")
     try:
-        application = None
-        plane = None
-
-        def ready():
-            nonlocal application, plane
-            application = application or find_application(program)
-            plane = find_plane(application) if application is not None else None
-            return plane is not None and plane.get_child_count() == len(PARTS[program])
-
-        if not check(pump(ready, 30), f"{program} did not show its plane to AT-SPI"):
+        if not check(plane is not None, f"{program} did not show its plane to AT-SPI in English"):
             return 1
-        parts = {name: plane.get_child_at_index(i) for i, name in enumerate(PARTS[program])}
+        english = [plane.get_name()] + [part.get_name() for part in parts_of(plane)]
+        if language != "en":
+            stop(process)
+            process, plane = start(executable, lang)
+            if not check(plane is not None, f"{program} did not show its plane to AT-SPI under {lang}"):
+                return 1
+        parts = parts_of(plane)
         activate(plane)
-        check_names(program, language, plane, parts)
+        check_names(language, texts, english, plane, parts)
         if program == "tangentlab":
             check_tangentlab(language, plane, parts)
         elif program == "secantlab":
             check_secantlab(language, plane, parts)
     finally:
-        process.terminate()
-        process.wait(10)
+        stop(process)
     print(f"{program} under {lang}: " + ("passed" if not failures else f"{len(failures)} failure(s)"), flush=True)
     return 1 if failures else 0
 
