@@ -8,28 +8,12 @@ import { createLessonRunner } from './lesson_runner.js';
 import { warmUpScripts } from './warm_up.js';
 import * as wasm from './wasm_bridge.js';
 
-// page: the window (page.js); script: the address of the lesson's module script; separator: the
-// decimal separator the user's language writes.
-export function startInPage(page, {program, script, separator, ratio}) {
-  const runner = createLessonRunner({nextFrame: inNextFrame, beforePaint: page.beforePaint});
-  runner.setRatio(ratio);
-  const canvas = page.canvas();
-  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
-  // blending the whole frame. A desynchronized (low-latency) one goes to the screen by a path of its
-  // own rather than with the page's commit, which spares Chromium's main thread about a millisecond a
-  // frame.
-  const chart = new ChartCanvas(canvas, 1025, () => document.createElement('canvas'), {desynchronized: true});
-  runner.useChart(chart);
-  canvas.addEventListener('contextrestored', () => {
-    chart.lost();
-    runner.repaint();
-  });
-  const textWidth = textMeasure(document.createElement('canvas'));
-  if (document.fonts) document.fonts.addEventListener('loadingdone', () => chart.forgetInk());
+// What the form does to the page, as the wasm side calls it: the window's own handlers, with the
+// chart's frames shown on its canvas here.
+function formHandlers(page, runner, chart, {program, separator}) {
   let firstFrame = true;
   let form = null;
-
-  wasm.connect({
+  return {
     build(description) {
       form = description;
       page.build(form);
@@ -42,7 +26,7 @@ export function startInPage(page, {program, script, separator, ratio}) {
     translate: page.translate,
     describeChart: page.describeChart,
     announce: page.announce,
-    textWidth,
+    textWidth: textMeasure(document.createElement('canvas')),
     requestPaint: runner.requestPaint,
     showChart(...frame) {
       chart.show(...frame);
@@ -58,17 +42,11 @@ export function startInPage(page, {program, script, separator, ratio}) {
       const {moves, reset} = warmUpScripts(program, form);
       runner.warmUp(moves, reset);
     },
-  }, {
-    showError: page.showError,
-    // The form measures its fonts as it starts: the page's own font file must have loaded by then.
-    fontsReady: () => (document.fonts && document.fonts.load ? document.fonts.load('11px "Lesson Sans"') : Promise.resolve()),
-  });
-  globalThis.Module.locateFile = (path) => new URL(path, script).href;
-  // A script that does not load is reported by guard.js, as the page's own scripts are.
-  const element = document.createElement('script');
-  element.setAttribute('src', `${program}.js`);
-  document.body.appendChild(element);
+  };
+}
 
+// What the page asks of the lesson: the same calls as of the lesson in a worker.
+function lessonCalls(runner, chart) {
   return {
     requestPosition: (part, position) => runner.requestPosition(part, position),
     click: runner.click,
@@ -85,4 +63,35 @@ export function startInPage(page, {program, script, separator, ratio}) {
     chartTexts: () => Promise.resolve(chart.texts()),
     counts: () => Promise.resolve({...runner.counts, memory: wasm.memoryBytes(), inWorker: false}),
   };
+}
+
+// page: the window (page.js); script: the address of the lesson's module script; separator: the
+// decimal separator the user's language writes.
+export function startInPage(page, {program, script, separator, ratio}) {
+  const runner = createLessonRunner({nextFrame: inNextFrame, beforePaint: page.beforePaint});
+  runner.setRatio(ratio);
+  const canvas = page.canvas();
+  // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
+  // blending the whole frame. A desynchronized (low-latency) one goes to the screen by a path of its
+  // own rather than with the page's commit, which spares Chromium's main thread about a millisecond a
+  // frame.
+  const chart = new ChartCanvas(canvas, 1025, () => document.createElement('canvas'), {desynchronized: true});
+  runner.useChart(chart);
+  canvas.addEventListener('contextrestored', () => {
+    chart.lost();
+    runner.repaint();
+  });
+  if (document.fonts) document.fonts.addEventListener('loadingdone', () => chart.forgetInk());
+
+  wasm.connect(formHandlers(page, runner, chart, {program, separator}), {
+    showError: page.showError,
+    // The form measures its fonts as it starts: the page's own font file must have loaded by then.
+    fontsReady: () => (document.fonts && document.fonts.load ? document.fonts.load('11px "Lesson Sans"') : Promise.resolve()),
+  });
+  globalThis.Module.locateFile = (path) => new URL(path, script).href;
+  // A script that does not load is reported by guard.js, as the page's own scripts are.
+  const element = document.createElement('script');
+  element.setAttribute('src', `${program}.js`);
+  document.body.appendChild(element);
+  return lessonCalls(runner, chart);
 }

@@ -31,18 +31,9 @@ function loadFont(fontUrl) {
   return face.load();
 }
 
-// init: {program, script, font, separator, ratio, hidden, canvas}; context: the canvas's 2d context;
-// importScript: the worker's importScripts.
-export function start(init, context, importScript) {
-  hidden = init.hidden;
-  const runner = createLessonRunner({nextFrame: inNextFrame});
-  runner.setRatio(init.ratio);
-  const chart = new ChartCanvas(init.canvas, 1025, () => new OffscreenCanvas(1, 1), {context});
-  runner.useChart(chart);
-  init.canvas.addEventListener('contextrestored', () => {
-    chart.lost();
-    runner.repaint();
-  });
+// What the form does to the page, as the wasm side calls it, passed on to the page as messages; the
+// slope box's text kept here too, for the form to read without asking the page.
+function formHandlers(init, runner, chart) {
   const edits = new Map();  // part: text
   let firstFrame = true;
   let form = null;
@@ -52,8 +43,7 @@ export function start(init, context, importScript) {
   const tell = (message) => {
     if (!warming) post(message);
   };
-
-  wasm.connect({
+  const handlers = {
     build(description) {
       form = description;
       post({type: 'build', form});
@@ -106,9 +96,12 @@ export function start(init, context, importScript) {
       // What the start shows, said once the warm-up no longer hides it.
       if (described !== null) post({type: 'describe', text: described});
     },
-  }, {showError, fontsReady: () => loadFont(init.font)});
-  globalThis.Module.locateFile = (path) => new URL(path, init.script).href;
+  };
+  return {handlers, editInput: (part, text) => edits.set(part, text)};
+}
 
+// The page's messages: actions to carry out, and questions (the probe, the pixels...) answered by id.
+function listenToPage(runner, chart, editInput) {
   const answers = {
     probe: ({script}) => {
       const answer = runner.probe(script);
@@ -125,7 +118,7 @@ export function start(init, context, importScript) {
   const actions = {
     request: ({part, position, at}) => runner.requestPosition(part, position, at),
     click: ({part}) => runner.click(part),
-    editInput: ({part, text}) => edits.set(part, text),
+    editInput: ({part, text}) => editInput(part, text),
     ratio: ({ratio}) => runner.setRatio(ratio),
     separator: ({separator}) => runner.later(() => wasm.setDecimalSeparator(separator)),
     hidden: (message) => {
@@ -143,6 +136,24 @@ export function start(init, context, importScript) {
       }, (error) => post({type: 'answer', id: message.id, error: String(error && error.message ? error.message : error)}));
     }
   });
+}
+
+// init: {program, script, font, separator, ratio, hidden, canvas}; context: the canvas's 2d context;
+// importScript: the worker's importScripts.
+export function start(init, context, importScript) {
+  hidden = init.hidden;
+  const runner = createLessonRunner({nextFrame: inNextFrame});
+  runner.setRatio(init.ratio);
+  const chart = new ChartCanvas(init.canvas, 1025, () => new OffscreenCanvas(1, 1), {context});
+  runner.useChart(chart);
+  init.canvas.addEventListener('contextrestored', () => {
+    chart.lost();
+    runner.repaint();
+  });
+  const {handlers, editInput} = formHandlers(init, runner, chart);
+  wasm.connect(handlers, {showError, fontsReady: () => loadFont(init.font)});
+  globalThis.Module.locateFile = (path) => new URL(path, init.script).href;
+  listenToPage(runner, chart, editInput);
 
   try {
     importScript(init.script);
