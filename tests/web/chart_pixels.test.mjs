@@ -151,15 +151,24 @@ describe('the chart on the canvas', () => {
         await page.setViewport({ ...viewport, isMobile: true, hasTouch: true });
         await page.goto(server.url('tangentlab.html'), { waitUntil: 'load' });
         await page.evaluate(() => window.lessonReady);
-        await painted(page);
-        const { covered, backing } = await page.evaluate(async () => {
-          const { width, height } = await window.lessonChartPixels();
-          const box = document.getElementById('Chart1').getBoundingClientRect();
-          const scale = devicePixelRatio * visualViewport.scale;
-          return { covered: [Math.round(box.width * scale), Math.round(box.height * scale)], backing: [width, height] };
-        });
+        // A mobile page settles its scale once laid out at the viewport's width, which may come after the
+        // first frame: the chart must follow it within a few frames, not at once.
+        const fits = ({ covered, backing }) => [0, 1].every((i) => Math.abs(backing[i] - covered[i]) <= 1);
+        let shown;
+        for (let tries = 0; tries < 50; tries++) {
+          await painted(page);
+          shown = await page.evaluate(async () => {
+            const { width, height } = await window.lessonChartPixels();
+            const box = document.getElementById('Chart1').getBoundingClientRect();
+            const scale = devicePixelRatio * visualViewport.scale;
+            return { covered: [Math.round(box.width * scale), Math.round(box.height * scale)], backing: [width, height] };
+          });
+          if (fits(shown)) break;
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        const { covered, backing } = shown;
         assert.ok(covered[0] < 1025 * viewport.deviceScaleFactor, `the page is shown at its density: ${covered}`);
-        for (const i of [0, 1]) assert.ok(Math.abs(backing[i] - covered[i]) <= 1, `${backing} against ${covered}`);
+        assert.ok(fits(shown), `${backing} against ${covered}`);
       } finally {
         await page.close();
       }
