@@ -5,6 +5,10 @@
 import { intersects, mergedBoxes } from './chart_boxes.js';
 import { createInkCache, createPen, placedText, samePlacedText } from './chart_texts.js';
 
+// The chart's size in CSS pixels, as the chart's style gives it (raster/chart_style.h): what the canvas
+// is made at before the form's description arrives with the same figures.
+export const chartSize = {width: 1025, height: 713};
+
 // chartWidth: the chart's width in CSS pixels, which the frame's width divides into device pixels.
 // Every pixel the chart paints is opaque: an opaque canvas spares the browser premultiplying and
 // blending the whole frame. desynchronized: a low-latency canvas of the page; context: the canvas's 2d

@@ -1,7 +1,7 @@
 // The lesson on the page's main thread, for a browser that cannot hand the chart's canvas to a worker:
 // the wasm module loaded by a script element of the page, its calls answered by the window (page.js)
 // and the chart's canvas directly.
-import { ChartCanvas } from './chart_canvas.js';
+import { ChartCanvas, chartSize } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { inNextFrame } from './frames.js';
 import { createLessonRunner } from './lesson_runner.js';
@@ -75,7 +75,7 @@ export function startInPage(page, {program, script, separator, ratio}) {
   // blending the whole frame. A desynchronized (low-latency) one goes to the screen by a path of its
   // own rather than with the page's commit, which spares Chromium's main thread about a millisecond a
   // frame.
-  const chart = new ChartCanvas(canvas, 1025, () => document.createElement('canvas'), {desynchronized: true});
+  const chart = new ChartCanvas(canvas, chartSize.width, () => document.createElement('canvas'), {desynchronized: true});
   runner.useChart(chart);
   canvas.addEventListener('contextrestored', () => {
     chart.lost();

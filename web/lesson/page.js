@@ -2,6 +2,7 @@
 // bars' positions, the slope box's text, the pictures) and hands what the user does to the lesson
 // (lesson_in_worker.js or lesson_in_page.js), wherever its wasm module runs. The chart's canvas is made
 // before the form is known, so that a worker can take it over while the module loads.
+import { chartSize } from './chart_canvas.js';
 import { createControls } from './controls.js';
 import { translate } from './language.js';
 import { markReady, showError } from './status.js';
@@ -30,7 +31,7 @@ export function decimalSeparator() {
 // The chart's canvas, as large in device pixels as it shows on the screen; its place and what screen
 // readers say of it come with the form (placeChart): a picture whose description says what it shows;
 // a move changes the description, which no reader is made to say.
-export function chartElement(chart = {width: 1025, height: 713}) {
+export function chartElement(chart = chartSize) {
   const canvas = document.createElement('canvas');
   canvas.id = 'Chart1';
   canvas.width = Math.round(chart.width * chartRatio());

@@ -2,7 +2,7 @@
 // canvas, which the page handed over. The page sends the user's actions; what the form sets on the
 // controls goes back to it. The worker keeps the slope box's text as the form and the user last set
 // it, for the form to read without asking the page.
-import { ChartCanvas } from './chart_canvas.js';
+import { ChartCanvas, chartSize } from './chart_canvas.js';
 import { textMeasure } from './chart_texts.js';
 import { translate } from './language.js';
 import { createLessonRunner } from './lesson_runner.js';
@@ -144,7 +144,7 @@ export function start(init, context, importScript) {
   hidden = init.hidden;
   const runner = createLessonRunner({nextFrame: inNextFrame});
   runner.setRatio(init.ratio);
-  const chart = new ChartCanvas(init.canvas, 1025, () => new OffscreenCanvas(1, 1), {context});
+  const chart = new ChartCanvas(init.canvas, chartSize.width, () => new OffscreenCanvas(1, 1), {context});
   runner.useChart(chart);
   init.canvas.addEventListener('contextrestored', () => {
     chart.lost();
