@@ -148,6 +148,9 @@ static_assert(std::size(kSine) == std::size(kCosine));
 GRAPH_EXTENDED_INLINE SeriesSums SineCosineSeries(Extended z) {
   constexpr std::size_t kTerms = std::size(kSine);
   SeriesSums sums{kSine[kTerms - 1], kCosine[kTerms - 1]};
+#if defined(__clang__)
+#pragma clang loop unroll(full)
+#endif
   for (std::size_t i = kTerms - 1; i-- > 0;) {
     sums.sine = sums.sine * z + kSine[i];
     sums.cosine = sums.cosine * z + kCosine[i];
