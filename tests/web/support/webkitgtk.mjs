@@ -38,8 +38,10 @@ async function driverReady(endpoint, driver) {
   throw new Error('WebKitWebDriver did not answer within 10 s');
 }
 
-// deviceScaleFactor: the device pixel ratio of every page, a whole number (GTK's scale).
-export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
+// deviceScaleFactor: the device pixel ratio of every page, a whole number (GTK's scale); compositing:
+// false paints pages without WebKit's compositor, whose layers are otherwise drawn through OpenGL (on a
+// machine without a GPU, Mesa's software rasteriser), for a benchmark to show what that costs.
+export async function launchWebKitGTK({ deviceScaleFactor = 1, compositing = true } = {}) {
   if (!Number.isInteger(deviceScaleFactor) || deviceScaleFactor < 1) throw new Error(`GTK scales by whole numbers, not ${deviceScaleFactor}`);
   const xvfb = await startXvfb();
   const port = await freePort();
@@ -47,7 +49,8 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
   // WebKit's Skia otherwise compiles its shaders for Mesa's software GL, and its web process has been
   // seen to abort there ("Unable to load module sksl_shared").
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+           ...(compositing ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }) },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   const endpoint = `http://127.0.0.1:${port}`;
@@ -77,6 +80,10 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
   return {
     engine: 'webkitgtk',
     deviceScaleFactor,
+    // For a benchmark's accounting: the browser is what the driver started (the MiniBrowser and its
+    // web, network and other processes), and it paints on the X server.
+    driverPid: driver.pid,
+    xServerPid: xvfb.pid,
     async newPage() {
       // The driver opens a window from the one its commands go to: the first, which no test closes.
       const { handle } = await session.command(home, 'POST', '/window/new', { type: 'window' });
