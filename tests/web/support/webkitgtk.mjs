@@ -29,6 +29,7 @@ function freePort() {
 
 async function driverReady(endpoint, driver) {
   for (let attempt = 0; attempt < 200; ++attempt) {
+    if (driver.spawnError) throw new Error(`WebKitWebDriver did not start (Debian's webkit2gtk-driver): ${driver.spawnError.message}`);
     if (driver.exitCode !== null) throw new Error(`WebKitWebDriver stopped with status ${driver.exitCode}`);
     try {
       if ((await fetch(`${endpoint}/status`)).ok) return;
@@ -53,13 +54,15 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1, compositing = tru
            ...(compositing ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }) },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
+  // A driver that is not installed is a failure to start, given as such, not an uncaught error.
+  driver.once('error', (error) => { driver.spawnError = error; });
   const endpoint = `http://127.0.0.1:${port}`;
   // A test that dies leaves no driver behind, nor the browser, which goes with the driver's session.
   const orphaned = () => driver.kill();
   process.once('exit', orphaned);
   const stop = async () => {
     process.off('exit', orphaned);
-    if (driver.exitCode === null) {
+    if (driver.exitCode === null && !driver.spawnError) {
       await new Promise((resolve) => { driver.once('exit', resolve); driver.kill(); });
     }
     await xvfb.stop();
