@@ -343,5 +343,6 @@ console.log(`engines: each started as the browser tests start it (Chromium headl
             `${stepsPerRound} key steps less the same without the key, each engine's rounds in turn; the whole browser: ` +
             `every thread of every process of it, from /proc/<pid>/task/<tid>/schedstat (Chromium's browser, renderer, ` +
             `GPU and utility processes; Firefox's parent, content and socket processes; WebKit's UI, web and network ` +
-            `processes), not its driver and not an X server; Firefox and WebKit at 1x only: CPU throttling is ` +
+            `processes), not its driver and not an X server; webkitgtk without compositing: the same browser with ` +
+            `WEBKIT_DISABLE_COMPOSITING_MODE=1, not as the tests run it; Firefox and WebKit at 1x only: CPU throttling is ` +
             `Chromium's DevTools protocol's, which their drivers do not speak.`);
