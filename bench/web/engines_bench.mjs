@@ -35,27 +35,27 @@ function snapshot(engine, browser) {
 }
 
 // Per step of a loop: {total, groups, xServer} milliseconds.
-async function perStep(open, page, steps, step) {
-  const before = snapshot(open.engine, open.browser);
+async function perStep(opened, page, steps, step) {
+  const before = snapshot(opened.engine, opened.browser);
   for (let i = 0; i < steps; ++i) {
     await step(i);
     await page.evaluate(() => window.lessonSettled().then(() => new Promise((resolve) => requestAnimationFrame(() => resolve()))));
   }
-  const after = snapshot(open.engine, open.browser);
+  const after = snapshot(opened.engine, opened.browser);
   const { total, groups } = timeBetween(before.browser, after.browser);
   return { total: total / steps, xServer: timeBetween(before.xServer, after.xServer).total / steps,
            groups: Object.fromEntries(Object.entries(groups).map(([group, ms]) => [group, ms / steps])) };
 }
 
 // One round of an item: its key steps less the same steps without the key.
-async function round(open, item, steps) {
-  const page = open.pages[item.page];
+async function round(opened, item, steps) {
+  const page = opened.pages[item.page];
   await painted(page);
   if (item.state) await probe(page, item.state);
   await page.focus(item.selector);
   const key = (i) => page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
-  const withKey = await perStep(open, page, steps, key);
-  const harness = await perStep(open, page, steps, async () => {});
+  const withKey = await perStep(opened, page, steps, key);
+  const harness = await perStep(opened, page, steps, async () => {});
   const groups = {};
   for (const group of new Set([...Object.keys(withKey.groups), ...Object.keys(harness.groups)])) {
     groups[group] = (withKey.groups[group] ?? 0) - (harness.groups[group] ?? 0);
@@ -63,6 +63,7 @@ async function round(open, item, steps) {
   return { total: withKey.total - harness.total, xServer: withKey.xServer - harness.xServer, groups };
 }
 
+// An engine started, its lesson page checked and its floor page beside it: {engine, browser, inWorker, pages}.
 async function open(engine, server, moves) {
   const browser = await engine.launch();
   try {
@@ -98,41 +99,41 @@ export async function enginesRun(server, moves, { rounds = 5, steps = 40, only =
                               state: `PROGRAM tangentlab\n${move.state}` })),
     { name: 'floor', page: 'floor', selector: '#floorBar' },
   ];
-  const results = {}, opened = [];
+  const results = {}, started = [];
   for (const engine of engines.filter(({ name }) => only.includes(name))) {
     try {
-      opened.push(await open(engine, server, moves));
+      started.push(await open(engine, server, moves));
     } catch (error) {
       results[engine.name] = { reason: String(error?.message ?? error).split('\n')[0] };
     }
   }
-  const figures = new Map(opened.map((browser) => [browser, Object.fromEntries(items.map((item) => [item.name, []]))]));
+  const figures = new Map(started.map((opened) => [opened, Object.fromEntries(items.map((item) => [item.name, []]))]));
   try {
     for (let r = -1; r < rounds; ++r) {  // the first round, shorter, only warms
-      for (const browser of opened) {
-        if (results[browser.engine.name]) continue;
+      for (const opened of started) {
+        if (results[opened.engine.name]) continue;
         try {
           for (const item of items) {
-            const figure = await round(browser, item, r < 0 ? 6 : steps);
-            if (r >= 0) figures.get(browser)[item.name].push(figure);
+            const figure = await round(opened, item, r < 0 ? 6 : steps);
+            if (r >= 0) figures.get(opened)[item.name].push(figure);
           }
         } catch (error) {
-          results[browser.engine.name] = { reason: `stopped in a round: ${String(error?.message ?? error).split('\n')[0]}` };
+          results[opened.engine.name] = { reason: `stopped in a round: ${String(error?.message ?? error).split('\n')[0]}` };
         }
       }
     }
-    for (const browser of opened) {
-      if (results[browser.engine.name]) continue;
-      const problems = await problemsOf(browser.pages.lesson);
+    for (const opened of started) {
+      if (results[opened.engine.name]) continue;
+      const problems = await problemsOf(opened.pages.lesson);
       if (problems.length) {
-        results[browser.engine.name] = { reason: `the page reported: ${problems.join('; ')}` };
+        results[opened.engine.name] = { reason: `the page reported: ${problems.join('; ')}` };
         continue;
       }
-      results[browser.engine.name] = { inWorker: browser.inWorker, steps: Object.fromEntries(
-        items.map((item) => [item.name, medians(figures.get(browser)[item.name])])) };
+      results[opened.engine.name] = { inWorker: opened.inWorker, steps: Object.fromEntries(
+        items.map((item) => [item.name, medians(figures.get(opened)[item.name])])) };
     }
   } finally {
-    for (const browser of opened) await browser.browser.close().catch(() => {});
+    for (const opened of started) await opened.browser.close().catch(() => {});
   }
   return results;
 }
