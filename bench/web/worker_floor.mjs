@@ -96,7 +96,8 @@ try {
     }
     const m = Object.fromEntries(kinds.map((kind) => [kind, median(figures[kind])]));
     const size = `${Math.round(chartSize.width * ratio)} x ${Math.round(chartSize.height * ratio)}`;
-    console.log(`${(ratio + 'x').padEnd(6)} ${size.padEnd(12)} ${kinds.map((kind) => m[kind].toFixed(3).padStart(7)).join(' ')}` +
+    const columns = kinds.map((kind) => m[kind].toFixed(3).padStart(7)).join(' ');
+    console.log(`${(ratio + 'x').padEnd(6)} ${size.padEnd(12)} ${columns}` +
                 `  ${(m.frame - m.answer).toFixed(3).padStart(14)} ${(m.paint - m.frame).toFixed(3).padStart(13)}`);
     await page.close();
   }

@@ -10,7 +10,8 @@ const font = '13px "Lesson Sans"';
 
 // A frame's texts as web/bridge.js reads them, over covers: one pixel is four bytes.
 function frameTexts(covers, specs) {
-  return specs.map(({text, cover}) => placedText(ink, {x: 50, y: 20, text, font, color: '#000000', cover}, covers, 1, 200, 100));
+  return specs.map(({text, cover}) =>
+    placedText(ink, {x: 50, y: 20, text, font, color: '#000000', cover}, covers, 1, 200, 100));
 }
 
 // The module's memory: the covers of a frame, a 2 x 2 cover of one value at a pixel offset (3: bytes

@@ -74,7 +74,8 @@ export function placedText(ink, text, covers, scale, width, height) {
 export function keptCovers(placed, store) {
   let bytes = 0;
   for (const {cover} of placed) bytes += cover ? cover.bytes.length : 0;
-  const kept = store !== null && store.length >= bytes ? store : new Uint8ClampedArray(Math.max(bytes, 2 * (store?.length ?? 0)));
+  const roomy = store !== null && store.length >= bytes;
+  const kept = roomy ? store : new Uint8ClampedArray(Math.max(bytes, 2 * (store?.length ?? 0)));
   let at = 0;
   for (const {cover} of placed) {
     if (!cover) continue;
