@@ -20,8 +20,8 @@
 //   per step kind at 1x, the processor time of the whole browser and of the floor page's step, beside
 //   Chromium's; an engine that cannot be started or driven gives its reason instead.
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cpus, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { launchBrowser, openLesson, painted, probe } from '../../tests/web/support/browser.mjs';
@@ -31,9 +31,14 @@ import { profileOf, rendererCpu } from './thread_cpu.mjs';
 import { site as builtSite } from '../../tests/web/support/paths.mjs';
 import { serveSite } from '../../tests/web/support/site_server.mjs';
 
-const [formsBench, site = builtSite] = process.argv.slice(2);
-if (!formsBench) {
-  console.error('usage: node bench/web/browser_bench.mjs <forms_bench executable> [site folder]');
+// --summary FILE: the ratios against their targets, also written there as a short Markdown list, which
+// ./lab bench puts into the README.
+const args = process.argv.slice(2);
+const summaryAt = args.indexOf('--summary');
+const summaryFile = summaryAt >= 0 ? args.splice(summaryAt, 2)[1] : undefined;
+const [formsBench, site = builtSite] = args;
+if (!formsBench || (summaryAt >= 0 && !summaryFile)) {
+  console.error('usage: node bench/web/browser_bench.mjs [--summary FILE] <forms_bench executable> [site folder]');
   process.exit(2);
 }
 
@@ -346,3 +351,41 @@ console.log(`engines: each started as the browser tests start it (Chromium headl
             `processes), not its driver and not an X server; webkitgtk without compositing: the same browser with ` +
             `WEBKIT_DISABLE_COMPOSITING_MODE=1, not as the tests run it; Firefox and WebKit at 1x only: CPU throttling is ` +
             `Chromium's DevTools protocol's, which their drivers do not speak.`);
+
+if (summaryFile) await writeFile(summaryFile, summaryOf(web, desktop, engines));
+
+// The ratios that say whether the web edition keeps up, each beside its target, as a Markdown list.
+function summaryOf(web, desktop, engines) {
+  const times = (values) => values.map((value) => `${value.toFixed(2)}×`).join(' and ');
+  const perMove = (of) => times(moves.map(of));
+  const floor = web.steps[1].floor;
+  const { lessonDrag: drag, floorDrag } = web;
+  const longestFirst = Math.max(...web.first.map((move) => move.longest));
+  const lines = [
+    `main thread per step, against the floor page's (1×): ${perMove((move) => web.steps[1][move.desktop].main / floor.main)} ` +
+      '(target ≤ 1.2×)',
+    `the worker per step, against the desktop's offscreen event to frame: ` +
+      `${perMove((move) => web.steps[1][move.desktop].worker / (desktop[`${move.desktop}/EventToFrame`] / 1000))} (target ≤ 2.5×)`,
+    `the handler alone in WebAssembly, against the x87 handler: ` +
+      `${perMove((move) => web.handlers[move.desktop] / desktop[`${move.desktop}/Handler`])} (target ≤ 3×)`,
+    `a 60 Hz drag of the x0 bar at 4× throttling: the main thread ${(drag.busy / floorDrag.busy).toFixed(2)}× as busy as ` +
+      `on the floor page (target ≤ 1.3×), ${drag.longTasks.length} long tasks, ${drag.runs} handler runs for ${drag.frames} ` +
+      `frames, ${drag.moveToFrame.toFixed(1)} ms from move to frame (median)`,
+    `the first move of each bar at 6×: the longest task ${longestFirst.toFixed(0)} ms (target: none over 50 ms)`,
+    `a phone (390 × 844 at ratio 3): ${(web.phone.memory / 2 ** 20).toFixed(0)} MiB of WebAssembly memory (target ≤ 24 MiB)`,
+  ];
+  const chromium = engines.chromium?.steps;
+  const shown = { firefox: 'Firefox ESR', webkitgtk: 'WebKitGTK',
+                  'webkitgtk without compositing': 'WebKitGTK with its compositor off (not as the tests run it)' };
+  for (const [engine, result] of Object.entries(engines)) {
+    if (engine === 'chromium') continue;
+    const name = shown[engine] ?? engine;
+    lines.push(result.steps && chromium
+      ? `${name}, the whole browser's step against Chromium's: ` +
+        `${perMove((move) => result.steps[move.desktop].total / chromium[move.desktop].total)} (target ≤ 1.5×)`
+      : `${name}: not measured: ${result.reason}`);
+  }
+  return lines.map((line) => `- ${line}\n`).join('') +
+    `\n(coefficient move, then heaviest x0 move; ${new Date().toISOString().slice(0, 10)}, ` +
+    `${cpus().length} cores)\n`;
+}
