@@ -139,6 +139,7 @@ Extended Series(const Extended (&coefficients)[N], Extended z) {
 
 // The sine's and the cosine's series together, step by step: each keeps its own Horner chain, and the
 // two chains, independent of each other, overlap in the processor instead of one waiting for the other.
+// Unrolled, each step's coefficient is a constant, which the software type's sum folds into its code.
 struct SeriesSums {
   Extended sine;
   Extended cosine;
@@ -148,6 +149,13 @@ static_assert(std::size(kSine) == std::size(kCosine));
 GRAPH_EXTENDED_INLINE SeriesSums SineCosineSeries(Extended z) {
   constexpr std::size_t kTerms = std::size(kSine);
   SeriesSums sums{kSine[kTerms - 1], kCosine[kTerms - 1]};
+#if GRAPH_EXTENDED_SOFTWARE  // the x87 series stays the loop it was
+#if defined(__clang__)
+#pragma clang loop unroll(full)
+#elif defined(__GNUC__)
+#pragma GCC unroll 16
+#endif
+#endif
   for (std::size_t i = kTerms - 1; i-- > 0;) {
     sums.sine = sums.sine * z + kSine[i];
     sums.cosine = sums.cosine * z + kCosine[i];

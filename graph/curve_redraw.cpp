@@ -1,24 +1,24 @@
 #include "graph/curve_redraw.h"
 
+#include "graph/sample_abscissas.h"
 #include "graph/series_table.h"
 
 namespace graph::inline GRAPH_EXTENDED_NAMESPACE {
 namespace {
 
-// The running abscissa is accumulated, never computed as -10 + i*step: the drift from the decimal grid
-// is part of the figures. x0 ends on the first abscissa not below 10, y0 on the last sample's ordinate.
-// The samples go to the chart a run at a time, and the running point lives in locals until the end:
-// with a call per sample, every value on the x87 stack is stored and loaded again around each call.
+// x0 ends on the first abscissa not below 10, y0 on the last sample's ordinate. The samples go to the
+// chart a run at a time, and the running point lives in locals until the end: with a call per sample,
+// every value on the x87 stack is stored and loaded again around each call.
 template <class Ordinate>
 void Sample(double& x0Out, double& y0Out, Extended step, SeriesSink& chart, Ordinate ordinate) {
   constexpr std::size_t kRun = 512;
   PlotPoint run[kRun];
   std::size_t filled = 0;
-  double x0 = -10, y0 = y0Out;
-  while (x0 < 10) {
-    y0 = static_cast<double>(ordinate(x0));
+  double y0 = y0Out;
+  const auto append = [&](double x) {
+    y0 = static_cast<double>(ordinate(x));
     PlotPoint& point = run[filled];
-    point.x = x0;
+    point.x = x;
     point.y = y0;
     point.label = Label::None;
     point.color = kWhite;
@@ -26,9 +26,19 @@ void Sample(double& x0Out, double& y0Out, Extended step, SeriesSink& chart, Ordi
       chart.AppendPoints(kGraph, run);
       filled = 0;
     }
+  };
+#if GRAPH_EXTENDED_SOFTWARE
+  const SampleAbscissas& abscissas = KeptAbscissas(step);
+  for (const double x : abscissas.samples) append(x);
+  double x0 = abscissas.end;
+#else
+  double x0 = -10;  // the same walk as AccumulateAbscissas, in the loop
+  while (x0 < 10) {
+    append(x0);
     const Extended next = x0 + step;
     x0 = static_cast<double>(next);
   }
+#endif
   chart.AppendPoints(kGraph, std::span<const PlotPoint>(run, filled));
   x0Out = x0;
   y0Out = y0;

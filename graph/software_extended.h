@@ -111,6 +111,11 @@ class SoftwareExtended {
   GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator*(SoftwareExtended a, SoftwareExtended b) {
     const bool negative = a.negative_ != b.negative_;
     if (a.significand_ == 0 || b.significand_ == 0) return Zero(negative);
+    // A power of two that the compiler knows (the arc's radius of 1) only moves the exponent: the test
+    // costs nothing, and is left out, wherever the factor is not a constant.
+    if (__builtin_constant_p(b.significand_) && b.significand_ == kTopBit) {
+      return {negative, a.significand_, a.exponent_ + b.exponent_ + 63};
+    }
     const wide::Product product = wide::Multiply(a.significand_, b.significand_);
     int exponent = a.exponent_ + b.exponent_ + 64;
     std::uint64_t high = product.high, low = product.low;
@@ -142,21 +147,15 @@ class SoftwareExtended {
     return {negative, quotient, exponent};
   }
 
+  // The operand with the larger exponent leads. The sum is written out twice rather than its operands
+  // swapped: where one of them is a constant, as a series' coefficient is, each copy folds it.
   GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator+(SoftwareExtended a, SoftwareExtended b) {
-    if (a.exponent_ < b.exponent_) {  // a's exponent is the larger; equal exponents are sorted out below
-      const SoftwareExtended larger = b;
-      b = a;
-      a = larger;
-    }
-    // Zero's exponent is below every other, so a zero operand is now b, unless both are zero.
-    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
-    const std::uint64_t distance = static_cast<std::uint64_t>(static_cast<std::int64_t>(a.exponent_) - b.exponent_);
-    if (a.negative_ == b.negative_) return AddMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
-    if (distance == 0) return SubtractEqualExponents(a, b);
-    return SubtractMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
+    if (a.exponent_ < b.exponent_) return SumLargerFirst(b, a);
+    return SumLargerFirst(a, b);  // equal exponents are sorted out there
   }
 
   GRAPH_EXTENDED_INLINE friend constexpr SoftwareExtended operator-(SoftwareExtended a, SoftwareExtended b) { return a + -b; }
+
 
   SoftwareExtended& operator+=(SoftwareExtended other) { return *this = *this + other; }
   SoftwareExtended& operator-=(SoftwareExtended other) { return *this = *this - other; }
@@ -186,6 +185,16 @@ class SoftwareExtended {
       : significand_(significand), exponent_(exponent), negative_(negative) {}
 
   static constexpr SoftwareExtended Zero(bool negative) { return {negative, 0, kZeroExponent}; }
+
+  // a + b with a's exponent not below b's.
+  GRAPH_EXTENDED_INLINE static constexpr SoftwareExtended SumLargerFirst(SoftwareExtended a, SoftwareExtended b) {
+    // Zero's exponent is below every other, so a zero operand is b, unless both are zero.
+    if (b.significand_ == 0) return a.significand_ != 0 ? a : Zero(a.negative_ && b.negative_);
+    const std::uint64_t distance = static_cast<std::uint64_t>(static_cast<std::int64_t>(a.exponent_) - b.exponent_);
+    if (a.negative_ == b.negative_) return AddMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
+    if (distance == 0) return SubtractEqualExponents(a, b);
+    return SubtractMagnitudes(a.negative_, a.significand_, a.exponent_, b.significand_, distance);
+  }
 
   // significand + fraction / 2^64, in units of 2^exponent, rounded to nearest, ties to even. The
   // fraction's lowest bit also stands for anything nonzero below it (the sticky bit), which can only

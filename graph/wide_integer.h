@@ -64,9 +64,11 @@ constexpr Product Multiply(std::uint64_t a, std::uint64_t b) {
 #else
 // A 32-bit target with 64-bit arithmetic (WebAssembly's wasm32) makes the 128-bit product a call to a
 // library routine that multiplies two whole 128-bit numbers; four 64-bit products of the halves,
-// inline, are several times faster there, and two where one operand is short (MultiplyByShort).
+// inline, are several times faster there, and two where one operand is short (MultiplyByShort). Only
+// the left operand is tested: the constructions write a coefficient or an integer first (b*x, 2*a),
+// where the test is the same for every point of a loop, and a series' products are never short, where
+// a second test would be paid on every one.
 constexpr Product Multiply(std::uint64_t a, std::uint64_t b) {
-  if ((b & 0xFFFFFFFFu) == 0) return MultiplyByShort(a, b);
   if ((a & 0xFFFFFFFFu) == 0) return MultiplyByShort(b, a);
   return MultiplyPortable(a, b);
 }

@@ -17,6 +17,9 @@
 namespace {
 
 volatile std::size_t sink = 0;  // what the constructions leave, so that none is optimised away
+// Added to every input, so that the optimiser, which sees the whole program at link time, cannot fold
+// a coefficient of the bench into the arithmetic as it never can a bar's position.
+volatile int opaque = 0;
 
 // The median of 15 rounds, each of as many runs as fill about 20 ms, in microseconds per run.
 template <class Run>
@@ -39,7 +42,7 @@ double MedianMicroseconds(Run run) {
 double RedrawCurve() {
   graph::PlaneState plane;
   graph::SeriesStore chart(graph::kLessonSeriesCount);
-  const graph::CoefficientBars bars{5, 2, 1};
+  const graph::CoefficientBars bars{5 + opaque, 2 + opaque, 1 + opaque};
   return MedianMicroseconds([&] {
     graph::RedrawCurve(plane, graph::Curve::Parabola, bars, graph::kStepThousandth, chart);
     sink = sink + chart.Points(graph::kGraph).size();
@@ -48,12 +51,12 @@ double RedrawCurve() {
 
 double PlaceTangentPoint(double a, double b, double c, int position) {
   graph::PlaneState plane;
-  plane.a = a;
-  plane.b = b;
-  plane.c = c;
+  plane.a = a + opaque;
+  plane.b = b + opaque;
+  plane.c = c + opaque;
   graph::SeriesStore chart(graph::kLessonSeriesCount);
   return MedianMicroseconds([&] {
-    graph::PlaceTangentPoint(plane, position, chart);
+    graph::PlaceTangentPoint(plane, position + opaque, chart);
     sink = sink + chart.Points(graph::kArc).size();
   });
 }

@@ -185,6 +185,45 @@ TEST(WideInteger, PortableFormsAgree) {
   }
 }
 
+// A factor that is a power of two and a constant where the product is compiled (the arc's radius 1)
+// only moves the exponent; the same factor read at run time takes the full product. Both must agree,
+// sign of zero and all, for operands at the significand's edges and far outside double's range.
+struct KnownFactor {
+  const char* name;
+  SoftwareExtended (*times)(SoftwareExtended);  // the factor written into the product
+  double value;
+};
+const KnownFactor kKnownFactors[] = {
+    {"1", [](SoftwareExtended a) { return a * 1.0; }, 1.0},
+    {"the integer 2", [](SoftwareExtended a) { return a * 2; }, 2.0},
+    {"-0.5", [](SoftwareExtended a) { return a * -0.5; }, -0.5},
+    {"2^-100", [](SoftwareExtended a) { return a * 0x1p-100; }, 0x1p-100},
+    {"2^600", [](SoftwareExtended a) { return a * 0x1p600; }, 0x1p600},
+    {"3, not a power of two", [](SoftwareExtended a) { return a * 3.0; }, 3.0},
+};
+
+TEST(SoftwareExtended, AProductByAKnownPowerOfTwoIsTheFullProduct) {
+  const std::uint64_t ones = ~std::uint64_t{0}, top = std::uint64_t{1} << 63;
+  const SoftwareExtended operands[] = {
+      SoftwareExtended::FromParts(false, ones, 0),        SoftwareExtended::FromParts(true, top, -5),
+      SoftwareExtended::FromParts(false, top | 1, 100),   SoftwareExtended::FromParts(true, ones, -16000),
+      SoftwareExtended(0.0),                              -SoftwareExtended(0.0),
+      SoftwareExtended(-3.6),
+  };
+  for (const KnownFactor& factor : kKnownFactors) {
+    volatile double atRunTime = factor.value;
+    for (const SoftwareExtended a : operands) {
+      SCOPED_TRACE(std::string(factor.name) + " times " + Show(ToX87(a)));
+      const SoftwareExtended known = factor.times(a), read = a * SoftwareExtended(static_cast<double>(atRunTime));
+      EXPECT_EQ(known.Negative(), read.Negative());
+      EXPECT_EQ(known.Significand(), read.Significand());
+      if (read.Significand() != 0) {
+        EXPECT_EQ(known.Exponent(), read.Exponent());
+      }
+    }
+  }
+}
+
 // The product by a short operand (low 32 bits zero, as an integer's or a short double's significand)
 // is the full product, at its edges (all ones, one bit, the largest halves) and at random.
 TEST(WideInteger, AProductByAShortOperandIsTheFullProduct) {
