@@ -95,9 +95,13 @@ describe('real input', () => {
   // The slope is said politely once it settles: while a key or the mouse button is held the values
   // keep coming, and a reader would queue every one; the region takes only the last, after the release.
   const holds = [
-    { name: 'a held arrow key', hold: async (page) => {
+    // A held key repeats as the system repeats it, which not every driver can; further keys pressed
+    // while it is held step on as the repeats would.
+    { name: 'an arrow key held', hold: async (page) => {
       await page.focus('#ScrollBar4');
-      return { step: () => page.keyboard.down('ArrowRight'), release: () => page.keyboard.up('ArrowRight') };
+      let held = false;
+      const step = () => (held ? page.keyboard.press('ArrowUp') : page.keyboard.down('ArrowRight').then(() => { held = true; }));
+      return { step, release: () => page.keyboard.up('ArrowRight') };
     } },
     { name: 'a held mouse button dragging the thumb', hold: async (page) => {
       const { x, y } = await centreOf(page, '#ScrollBar4 .thumb');
