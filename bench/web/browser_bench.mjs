@@ -15,22 +15,30 @@
 // - at 4x, a 60 Hz drag of 60 moves of the x0 thumb: the main thread's busy share beside the floor
 //   page's same drag, the long tasks, handler runs against frames painted, the median move to frame;
 // - at 6x, the first move of each bar of a page just loaded: its long tasks;
-// - a phone (390 x 844 at ratio 3, the page shown at its width): the wasm memory.
-// Firefox and WebKit are not driven here: the tests' support drives Chromium only.
+// - a phone (390 x 844 at ratio 3, the page shown at its width): the wasm memory;
+// - in each engine the tests drive, Chromium, Firefox ESR and WebKitGTK side by side (engines_bench.mjs):
+//   per step kind at 1x, the processor time of the whole browser and of the floor page's step, beside
+//   Chromium's; an engine that cannot be started or driven gives its reason instead.
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cpus, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { launchBrowser, openLesson, painted, probe } from '../../tests/web/support/browser.mjs';
+import { enginesRun } from './engines_bench.mjs';
 import { openFloorPage } from './floor_page.mjs';
 import { profileOf, rendererCpu } from './thread_cpu.mjs';
 import { site as builtSite } from '../../tests/web/support/paths.mjs';
 import { serveSite } from '../../tests/web/support/site_server.mjs';
 
-const [formsBench, site = builtSite] = process.argv.slice(2);
-if (!formsBench) {
-  console.error('usage: node bench/web/browser_bench.mjs <forms_bench executable> [site folder]');
+// --summary FILE: the ratios against their targets, also written there as a short Markdown list, which
+// ./lab bench puts into the README.
+const args = process.argv.slice(2);
+const summaryAt = args.indexOf('--summary');
+const summaryFile = summaryAt >= 0 ? args.splice(summaryAt, 2)[1] : undefined;
+const [formsBench, site = builtSite] = args;
+if (!formsBench || (summaryAt >= 0 && !summaryFile)) {
+  console.error('usage: node bench/web/browser_bench.mjs [--summary FILE] <forms_bench executable> [site folder]');
   process.exit(2);
 }
 
@@ -250,8 +258,18 @@ async function browserRun() {
   }
 }
 
+async function enginesInOneRun() {
+  const server = await serveSite(site);
+  try {
+    return await enginesRun(server, moves, { rounds, steps: stepsPerRound });
+  } finally {
+    await server.close();
+  }
+}
+
 const desktop = await desktopMedians();
 const web = await browserRun();
+const engines = await enginesInOneRun();
 const ms = (value) => value.toFixed(2);
 console.log(`\ntangentlab in headless Chromium, the lesson ${web.inWorker ? 'in a worker' : 'on the main thread'} ` +
             `(medians of this run; ms of processor time per step, the floor page's beside it)`);
@@ -286,4 +304,88 @@ console.log(`phone (390 x 844 at ratio 3, shown at its width): canvas ${web.phon
 console.log(`desktop: forms_bench offscreen, 15 repetitions. Browser: ${rounds} rounds of ${stepsPerRound} key steps ` +
             `less the same rounds without the key, each step waited for until the lesson settled and the page had a frame; ` +
             `processor time from /proc/<pid>/task/<tid>/schedstat (main: the renderer's main thread, worker: its ` +
-            `DedicatedWorker threads), task: Chromium's TaskDuration of the main thread. Chromium only.`);
+            `DedicatedWorker threads), task: Chromium's TaskDuration of the main thread.`);
+
+// The engines' table: per step kind, each engine's whole browser beside Chromium's.
+const ratio = (value, base) => (Number.isFinite(base) && base > 0 ? (value / base).toFixed(2) : '-');
+const largest = (groups, count) => groups.slice(0, count).map(([group, used]) => `${group} ${ms(used)}`).join(', ');
+console.log(`\ntangentlab in each engine at 1x (medians of this run, the engines' rounds interleaved; ms of processor ` +
+            `time per step of the whole browser, the floor page's beside it)`);
+const nameWidth = Math.max(...Object.keys(engines).map((name) => name.length));
+console.log(`${'engine'.padEnd(nameWidth)} ${'step'.padEnd(34)} ${'total'.padStart(7)} ${'x chromium'.padStart(10)} ` +
+            `${'floor'.padStart(7)} ${'x chromium'.padStart(10)}  where it goes (the largest threads, ms per step)`);
+const chromium = engines.chromium?.steps;
+for (const move of moves) {
+  for (const [engine, result] of Object.entries(engines)) {
+    if (!result.steps) continue;
+    const step = result.steps[move.desktop], floor = result.steps.floor;
+    const base = chromium?.[move.desktop].total, floorBase = chromium?.floor.total;
+    console.log(`${engine.padEnd(nameWidth)} ${move.name.padEnd(34)} ${ms(step.total).padStart(7)} ${ratio(step.total, base).padStart(10)} ` +
+                `${ms(floor.total).padStart(7)} ${ratio(floor.total, floorBase).padStart(10)}  ${largest(step.groups, 3)}` +
+                (step.xServer > 0.005 ? `; X server ${ms(step.xServer)} besides` : '') +
+                (result.inWorker ? '' : ' (the lesson on the main thread)'));
+  }
+}
+for (const [engine, result] of Object.entries(engines)) {
+  if (result.reason) console.log(`${engine.padEnd(nameWidth)} not measured: ${result.reason}`);
+}
+console.log('target: total x chromium <= 1.5');
+// Where an engine is above it: how much of its step is the lesson's (the step less the floor page's) and
+// how much the engine's own frame (the floor page's), against Chromium's.
+for (const [engine, result] of Object.entries(engines)) {
+  if (!result.steps || !chromium || engine === 'chromium') continue;
+  for (const move of moves) {
+    const step = result.steps[move.desktop], floor = result.steps.floor;
+    if (step.total <= 1.5 * chromium[move.desktop].total) continue;
+    const own = step.total - floor.total, chromiumOwn = chromium[move.desktop].total - chromium.floor.total;
+    console.log(`${engine}, ${move.name}: ${ratio(step.total, chromium[move.desktop].total)} x; the floor page's step ` +
+                `${ms(floor.total)} ms (${ratio(floor.total, chromium.floor.total)} x Chromium's), the lesson's part above it ` +
+                `${ms(own)} ms (${ratio(own, chromiumOwn)} x); the floor's largest threads: ${largest(floor.groups, 2)}`);
+  }
+}
+console.log(`engines: each started as the browser tests start it (Chromium headless without a GPU, Firefox ESR headless, ` +
+            `WebKitGTK's MiniBrowser on an X server of its own, painting without a GPU), ${rounds} rounds of ` +
+            `${stepsPerRound} key steps less the same without the key, each engine's rounds in turn; the whole browser: ` +
+            `every thread of every process of it, from /proc/<pid>/task/<tid>/schedstat (Chromium's browser, renderer, ` +
+            `GPU and utility processes; Firefox's parent, content and socket processes; WebKit's UI, web and network ` +
+            `processes), not its driver and not an X server; webkitgtk without compositing: the same browser with ` +
+            `WEBKIT_DISABLE_COMPOSITING_MODE=1, not as the tests run it; Firefox and WebKit at 1x only: CPU throttling is ` +
+            `Chromium's DevTools protocol's, which their drivers do not speak.`);
+
+if (summaryFile) await writeFile(summaryFile, summaryOf(web, desktop, engines));
+
+// The ratios that say whether the web edition keeps up, each beside its target, as a Markdown list.
+function summaryOf(web, desktop, engines) {
+  const times = (values) => values.map((value) => `${value.toFixed(2)}×`).join(' and ');
+  const perMove = (of) => times(moves.map(of));
+  const floor = web.steps[1].floor;
+  const { lessonDrag: drag, floorDrag } = web;
+  const longestFirst = Math.max(...web.first.map((move) => move.longest));
+  const lines = [
+    `main thread per step, against the floor page's (1×): ${perMove((move) => web.steps[1][move.desktop].main / floor.main)} ` +
+      '(target ≤ 1.2×)',
+    `the worker per step, against the desktop's offscreen event to frame: ` +
+      `${perMove((move) => web.steps[1][move.desktop].worker / (desktop[`${move.desktop}/EventToFrame`] / 1000))} (target ≤ 2.5×)`,
+    `the handler alone in WebAssembly, against the x87 handler: ` +
+      `${perMove((move) => web.handlers[move.desktop] / desktop[`${move.desktop}/Handler`])} (target ≤ 3×)`,
+    `a 60 Hz drag of the x0 bar at 4× throttling: the main thread ${(drag.busy / floorDrag.busy).toFixed(2)}× as busy as ` +
+      `on the floor page (target ≤ 1.3×), ${drag.longTasks.length} long tasks, ${drag.runs} handler runs for ${drag.frames} ` +
+      `frames, ${drag.moveToFrame.toFixed(1)} ms from move to frame (median)`,
+    `the first move of each bar at 6×: the longest task ${longestFirst.toFixed(0)} ms (target: none over 50 ms)`,
+    `a phone (390 × 844 at ratio 3): ${(web.phone.memory / 2 ** 20).toFixed(0)} MiB of WebAssembly memory (target ≤ 24 MiB)`,
+  ];
+  const chromium = engines.chromium?.steps;
+  const shown = { firefox: 'Firefox ESR', webkitgtk: 'WebKitGTK',
+                  'webkitgtk without compositing': 'WebKitGTK with its compositor off (not as the tests run it)' };
+  for (const [engine, result] of Object.entries(engines)) {
+    if (engine === 'chromium') continue;
+    const name = shown[engine] ?? engine;
+    lines.push(result.steps && chromium
+      ? `${name}, the whole browser's step against Chromium's: ` +
+        `${perMove((move) => result.steps[move.desktop].total / chromium[move.desktop].total)} (target ≤ 1.5×)`
+      : `${name}: not measured: ${result.reason}`);
+  }
+  return lines.map((line) => `- ${line}\n`).join('') +
+    `\n(coefficient move, then heaviest x0 move; ${new Date().toISOString().slice(0, 10)}, ` +
+    `${cpus().length} cores)\n`;
+}

@@ -127,6 +127,8 @@ describe('the chart on the canvas', () => {
       await probe(page, state.script);
       await painted(page);
       await page.setViewport({ ...chartSize, deviceScaleFactor: 2 });
+      // Some engines answer the new viewport before the page's ratio follows it, the more so under load.
+      await page.waitForFunction(() => window.devicePixelRatio === 2);
       const heard = await page.evaluate(() => {
         const lists = window.lessonTestResolutionQueries.filter((list) => !list.matches);
         for (const list of lists) list.dispatchEvent(new Event('change'));

@@ -29,6 +29,7 @@ function freePort() {
 
 async function driverReady(endpoint, driver) {
   for (let attempt = 0; attempt < 200; ++attempt) {
+    if (driver.spawnError) throw new Error(`WebKitWebDriver did not start (Debian's webkit2gtk-driver): ${driver.spawnError.message}`);
     if (driver.exitCode !== null) throw new Error(`WebKitWebDriver stopped with status ${driver.exitCode}`);
     try {
       if ((await fetch(`${endpoint}/status`)).ok) return;
@@ -38,8 +39,10 @@ async function driverReady(endpoint, driver) {
   throw new Error('WebKitWebDriver did not answer within 10 s');
 }
 
-// deviceScaleFactor: the device pixel ratio of every page, a whole number (GTK's scale).
-export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
+// deviceScaleFactor: the device pixel ratio of every page, a whole number (GTK's scale); compositing:
+// false paints pages without WebKit's compositor, whose layers are otherwise drawn through OpenGL (on a
+// machine without a GPU, Mesa's software rasteriser), for a benchmark to show what that costs.
+export async function launchWebKitGTK({ deviceScaleFactor = 1, compositing = true } = {}) {
   if (!Number.isInteger(deviceScaleFactor) || deviceScaleFactor < 1) throw new Error(`GTK scales by whole numbers, not ${deviceScaleFactor}`);
   const xvfb = await startXvfb();
   const port = await freePort();
@@ -47,16 +50,19 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
   // WebKit's Skia otherwise compiles its shaders for Mesa's software GL, and its web process has been
   // seen to abort there ("Unable to load module sksl_shared").
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+    env: { ...process.env, DISPLAY: xvfb.display, GDK_SCALE: String(deviceScaleFactor), WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
+           ...(compositing ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }) },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
+  // A driver that is not installed is a failure to start, given as such, not an uncaught error.
+  driver.once('error', (error) => { driver.spawnError = error; });
   const endpoint = `http://127.0.0.1:${port}`;
   // A test that dies leaves no driver behind, nor the browser, which goes with the driver's session.
   const orphaned = () => driver.kill();
   process.once('exit', orphaned);
   const stop = async () => {
     process.off('exit', orphaned);
-    if (driver.exitCode === null) {
+    if (driver.exitCode === null && !driver.spawnError) {
       await new Promise((resolve) => { driver.once('exit', resolve); driver.kill(); });
     }
     await xvfb.stop();
@@ -77,6 +83,10 @@ export async function launchWebKitGTK({ deviceScaleFactor = 1 } = {}) {
   return {
     engine: 'webkitgtk',
     deviceScaleFactor,
+    // For a benchmark's accounting: the browser is what the driver started (the MiniBrowser and its
+    // web, network and other processes), and it paints on the X server.
+    driverPid: driver.pid,
+    xServerPid: xvfb.pid,
     async newPage() {
       // The driver opens a window from the one its commands go to: the first, which no test closes.
       const { handle } = await session.command(home, 'POST', '/window/new', { type: 'window' });

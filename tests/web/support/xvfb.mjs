@@ -26,6 +26,7 @@ export async function startXvfb({ width = 1600, height = 1200 } = {}) {
   });
   return {
     display: `:${number}`,
+    pid: server.pid,
     stop: () => new Promise((resolve) => {
       process.off('exit', orphaned);
       if (server.exitCode !== null) return resolve();
