@@ -6,10 +6,10 @@
 
 // How long a value must stand, after the user let go, before it is said: longer than the gap between
 // the steps of quick key presses, shorter than a reader's own pause before it speaks.
-export const ANNOUNCE_PAUSE_MS = 400;
+const PAUSE_MS = 400;
 
 // region: the live region's element, or null (nothing is said).
-export function createAnnouncer(region, {pauseMs = ANNOUNCE_PAUSE_MS} = {}) {
+export function createAnnouncer(region) {
   const keysHeld = new Set();
   const pointersHeld = new Set();
   let pending = null;  // the text waiting to be said
@@ -26,7 +26,7 @@ export function createAnnouncer(region, {pauseMs = ANNOUNCE_PAUSE_MS} = {}) {
 
   function waitForPause() {
     clearTimeout(timer);
-    timer = held() || pending === null ? 0 : setTimeout(say, pauseMs);
+    timer = held() || pending === null ? 0 : setTimeout(say, PAUSE_MS);
   }
 
   // Listened for before the controls see them, so that a step's value is held from its very key.
