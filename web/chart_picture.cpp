@@ -17,6 +17,14 @@ namespace {
 inline constexpr double kAscentPerEm = 1854.0 / 2048;
 inline constexpr double kDescentPerEm = 434.0 / 2048;
 
+// A word at a time: the C library's memcmp goes byte by byte on WebAssembly.
+bool SameRow(const raster::Pixel* a, const raster::Pixel* b, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 double InSixtyFourths(double pixels) { return std::round(pixels * 64) / 64; }
 
 TextFont StandIn(const form::FontSpec& font) {
@@ -93,21 +101,28 @@ class PageTexts final : public raster::TextSink {
     return shown;
   }
 
-  // False, adding nothing, when the frame left the whole box alone.
+  // False, adding nothing, when the frame left the whole box alone. Most frames leave most of a box
+  // alone, so its rows are compared whole until one differs, and only from there pixel by pixel.
   bool AddCover(const DueText& placed, std::vector<raster::Pixel>& covers) const {
+    if (placed.box.Empty()) return false;
+    const std::size_t width = static_cast<std::size_t>(placed.box.Width());
+    int row = placed.box.top;
+    const raster::Pixel* before = placed.before.data();
+    for (; row < placed.box.bottom; ++row, before += width) {
+      if (!SameRow(buffer_.Row(row) + placed.box.left, before, width)) break;
+    }
+    if (row == placed.box.bottom) return false;
+    // The rows the frame left alone are transparent (0) throughout.
     const std::size_t start = covers.size();
-    bool changed = false;
-    auto before = placed.before.begin();
-    for (int row = placed.box.top; row < placed.box.bottom; ++row) {
-      const raster::Pixel* pixels = buffer_.Row(row);
-      for (int column = placed.box.left; column < placed.box.right; ++column, ++before) {
-        const bool later = pixels[column] != *before;
-        changed = changed || later;
-        covers.push_back(later ? pixels[column] : raster::Pixel{0});  // 0: transparent
+    covers.resize(start + width * static_cast<std::size_t>(placed.box.Height()), raster::Pixel{0});
+    raster::Pixel* cover = covers.data() + start + width * static_cast<std::size_t>(row - placed.box.top);
+    for (; row < placed.box.bottom; ++row) {
+      const raster::Pixel* pixels = buffer_.Row(row) + placed.box.left;
+      for (std::size_t column = 0; column < width; ++column, ++before, ++cover) {
+        if (pixels[column] != *before) *cover = pixels[column];
       }
     }
-    if (!changed) covers.resize(start);
-    return changed;
+    return true;
   }
 
   const form::ChartDescription& chart_;

@@ -173,10 +173,25 @@ void Page::DescribeChart(std::span<const form::Phrase> phrases) {
   lesson_describe_chart((sentences.empty() ? Translate(form::texts::kEmptyPlane) : sentences).c_str());
 }
 
+namespace {
+
+// A context never holds a control character: one tells it from the source that follows.
+std::string TranslationKey(const form::Text& text) {
+  std::string key;
+  key.reserve(text.context.size() + 1 + text.source.size());
+  key.append(text.context).push_back('\x1f');
+  key.append(text.source);
+  return key;
+}
+
+}  // namespace
+
 std::string Page::Translate(const form::Text& text) const {
+  std::string key = TranslationKey(text);
+  if (const auto known = translations_.find(key); known != translations_.end()) return known->second;
   const std::unique_ptr<char, decltype(&std::free)> translated(
       lesson_translate(std::string(text.context).c_str(), std::string(text.source).c_str()), &std::free);
-  return translated.get();
+  return translations_.emplace(std::move(key), translated.get()).first->second;
 }
 
 std::string Page::BarValueText(int part, int position) const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "form/binding.h"
@@ -50,7 +51,8 @@ class Page final : public form::Window {
   int Probe(std::string_view script, std::string& text);
   void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
 
-  // The text in the page's language.
+  // The text in the page's language, which stays the page's for its life: each text is asked of the
+  // page's catalogue once, not at every step that says it again.
   std::string Translate(const form::Text& text) const;
   // What a reader says of the bar at part when it stands at position: "a = 0,2".
   std::string BarValueText(int part, int position) const;
@@ -74,6 +76,8 @@ class Page final : public form::Window {
   std::vector<graph::SeriesKind> kinds_;
   ChartFonts fonts_;                 // measured once the page has its fonts
   FramePainter painter_;
+  // The translations asked for so far, by context and source (see TranslationKey in page.cpp).
+  mutable std::unordered_map<std::string, std::string> translations_;
 };
 
 }  // namespace web

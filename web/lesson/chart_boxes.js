@@ -16,10 +16,13 @@ function area(box) {
 // The module's changed boxes come as one per strip of 64 device columns per series. Every box put on
 // the canvas costs a call as well as its pixels, the more so where the canvas lives on a graphics
 // processor: boxes of a strip that lie close together go as one, and so do neighbouring strips' boxes
-// whose union adds few pixels that did not change.
+// whose union adds few pixels that did not change. Without a graphics processor a call costs about as
+// much as a thousand pixels, with one several times that: the waste allowed lies between, low enough
+// that a line across the chart aslant, whose strips' boxes step from one to the next, is not put as
+// most of the rectangle it spans.
 const CHANGED_STRIP = 64;
 const CHANGED_GAP = 32;
-const MERGE_WASTE = 16384;  // pixels put in vain that cost about as much as one more call
+const MERGE_WASTE = 4096;  // pixels put in vain that one call fewer is worth
 
 // changed: four numbers a box, one after the other; empty boxes are left out.
 export function mergedBoxes(changed) {

@@ -3,7 +3,7 @@
 // given (an element's or an OffscreenCanvas) and the scratch canvas it makes with newCanvas(), so that
 // it can run wherever the canvas lives.
 import { intersects, mergedBoxes } from './chart_boxes.js';
-import { createInkCache, createPen, placedText, samePlacedText } from './chart_texts.js';
+import { createInkCache, createPen, keptCovers, placedText, samePlacedText } from './chart_texts.js';
 
 // The chart's size in CSS pixels, as the chart's style gives it (raster/chart_style.h): what the canvas
 // is made at before the form's description arrives with the same figures.
@@ -33,6 +33,8 @@ export class ChartCanvas {
     this.shownTexts = null;
     // The ink boxes of the last frame's texts, in CSS pixels: {text, x, y, width, height}.
     this.shownInk = [];
+    // The bytes of the covers of shownTexts, which the module's memory holds only until its next frame.
+    this.shownCovers = null;
   }
 
   // rgba: the frame's pixels; texts: the frame's texts (web/bridge.h), covers: their covers' pixels;
@@ -55,6 +57,7 @@ export class ChartCanvas {
       if (plan.redraw[i]) this.drawText(text, context, scale);
     });
     context.setTransform(1, 0, 0, 1, 0, 0);
+    this.shownCovers = keptCovers(placed, this.shownCovers);
     this.shownTexts = placed;
     this.shownInk = placed.map((text) => text.ink);
   }
@@ -112,12 +115,12 @@ export class ChartCanvas {
     if (!cover) return;
     // drawImage lets the cover's transparent pixels leave the text as it is, which putImageData
     // would not.
-    const {width, height} = cover.image;
+    const {width, height} = cover;
     if (this.coverCanvas.width < width || this.coverCanvas.height < height) {
       this.coverCanvas.width = Math.max(this.coverCanvas.width, width);
       this.coverCanvas.height = Math.max(this.coverCanvas.height, height);
     }
-    this.coverContext.putImageData(cover.image, 0, 0);
+    this.coverContext.putImageData(new ImageData(cover.bytes, width, height), 0, 0);
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.drawImage(this.coverCanvas, 0, 0, width, height, cover.left, cover.top, width, height);
   }

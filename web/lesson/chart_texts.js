@@ -47,9 +47,10 @@ export function createInkCache() {
   };
 }
 
-// A text of the frame as the canvas will show it: the text with a copy of its cover, the box in CSS
-// pixels that every pixel of its glyphs may touch (their antialiased edges included), and the device
-// pixels that drawing it and its cover may change.
+// A text of the frame as the canvas will show it: the text with its cover, the box in CSS pixels that
+// every pixel of its glyphs may touch (their antialiased edges included), and the device pixels that
+// drawing it and its cover may change. The cover's bytes are those of the frame (covers), valid until
+// the next frame; a cover the canvas keeps is copied with keptCovers.
 export function placedText(ink, text, covers, scale, width, height) {
   const left = Math.floor(text.x - ink.left) - 1;
   const top = Math.floor(text.y - ink.ascent) - 1;
@@ -60,23 +61,43 @@ export function placedText(ink, text, covers, scale, width, height) {
   let cover = null;
   if (text.cover) {
     const c = text.cover;
-    const bytes = new Uint8ClampedArray(covers.buffer, covers.byteOffset + 4 * c.offset, 4 * c.width * c.height);
-    cover = {left: c.left, top: c.top, image: new ImageData(bytes.slice(), c.width, c.height)};
+    cover = {left: c.left, top: c.top, width: c.width, height: c.height,
+             bytes: new Uint8ClampedArray(covers.buffer, covers.byteOffset + 4 * c.offset, 4 * c.width * c.height)};
     region = united(region, [c.left, c.top, c.left + c.width, c.top + c.height]);
   }
   return {text, cover, region, ink: {text: text.text, x: left, y: top, width: right - left, height: bottom - top}};
 }
 
-function sameCover(a, b) {
-  if (a === null || b === null) return a === b;
-  if (a.left !== b.left || a.top !== b.top || a.image.width !== b.image.width || a.image.height !== b.image.height) {
-    return false;
+// The covers of the texts placed, copied into store (a Uint8ClampedArray, or null), each cover's bytes
+// then pointing there, so that they outlast the frame they came with: the store, grown when they need
+// more room. A frame's covers are a few small boxes: one store serves frame after frame.
+export function keptCovers(placed, store) {
+  let bytes = 0;
+  for (const {cover} of placed) bytes += cover ? cover.bytes.length : 0;
+  const roomy = store !== null && store.length >= bytes;
+  const kept = roomy ? store : new Uint8ClampedArray(Math.max(bytes, 2 * (store?.length ?? 0)));
+  let at = 0;
+  for (const {cover} of placed) {
+    if (!cover) continue;
+    kept.set(cover.bytes, at);
+    cover.bytes = kept.subarray(at, at + cover.bytes.length);
+    at += cover.bytes.length;
   }
-  const l = new Uint32Array(a.image.data.buffer), r = new Uint32Array(b.image.data.buffer);
-  for (let i = 0; i < l.length; ++i) {
-    if (l[i] !== r[i]) return false;
+  return kept;
+}
+
+function sameBytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) {
+    if (a[i] !== b[i]) return false;
   }
   return true;
+}
+
+function sameCover(a, b) {
+  if (a === null || b === null) return a === b;
+  return a.left === b.left && a.top === b.top && a.width === b.width && a.height === b.height &&
+         sameBytes(a.bytes, b.bytes);
 }
 
 export function samePlacedText(a, b) {
