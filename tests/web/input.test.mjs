@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { cannot, chartSize, launchBrowser, openLesson, painted, probe, problemsOf } from './support/browser.mjs';
-import { barValue, centreOf, chartNow, chartOf, focusedId, shoot } from './support/controls.mjs';
+import { barValue, centreOf, chartNow, chartOf, focusedId, listenToAnnouncer, said, saidSoFar, shoot } from './support/controls.mjs';
 import { artifacts, chartReference, requireBuilt, site } from './support/paths.mjs';
 import { desktopParts } from './support/pixels.mjs';
 import { serveSite } from './support/site_server.mjs';
@@ -91,6 +91,48 @@ describe('real input', () => {
     }
     assert.ok((await chartNow(page)).equals(await chartOf(page, 'PROGRAM tangentlab\nbar 3 10\nbar 3 -10\n')));
   });
+
+  // The slope is said politely once it settles: while a key or the mouse button is held the values
+  // keep coming, and a reader would queue every one; the region takes only the last, after the release.
+  const holds = [
+    // A held key repeats as the system repeats it, which not every driver can; further keys pressed
+    // while it is held step on as the repeats would.
+    { name: 'an arrow key held', hold: async (page) => {
+      await page.focus('#ScrollBar4');
+      let held = false;
+      const step = () => (held ? page.keyboard.press('ArrowUp') : page.keyboard.down('ArrowRight').then(() => { held = true; }));
+      return { step, release: () => page.keyboard.up('ArrowRight') };
+    } },
+    { name: 'a held mouse button dragging the thumb', hold: async (page) => {
+      const { x, y } = await centreOf(page, '#ScrollBar4 .thumb');
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      let dx = 0;
+      return { step: () => page.mouse.move(x + (dx += 3), y), release: () => page.mouse.up() };
+    } },
+  ];
+  for (const { name, hold } of holds) {
+    test(`with ${name}, the slope is said once, after the release, as the box shows it`, async () => {
+      const page = pages.tangentlab;
+      await fresh(page, 'tangentlab', 'bar 1 5\n');  // a = 1: the slope changes with every step of x0
+      await listenToAnnouncer(page);
+      const { step, release } = await hold(page);
+      for (let i = 0; i < 4; ++i) {
+        await step();
+        await painted(page);
+      }
+      const position = await barValue(page, 4);
+      assert.ok(position >= 2, `the x0 bar moved while held (to ${position})`);
+      assert.deepEqual(await saidSoFar(page), [], 'nothing said while held');
+      await release();
+      await painted(page);
+      const text = await said(page);
+      const box = await page.$eval('#Edit1', (edit) => edit.value);
+      assert.ok(box !== '' && text.endsWith(box), `"${text}" says the box's "${box}"`);
+      assert.equal(await barValue(page, 4), position, 'the release moved nothing');
+      assert.deepEqual(await saidSoFar(page), [text], 'said once');
+    });
+  }
 
   test('a click on a bar\'s arrows moves it by one each way', async () => {
     const page = pages.secantlab;

@@ -6,6 +6,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { cannot, launchBrowser, openLesson, painted, probe } from './support/browser.mjs';
+import { listenToAnnouncer, said } from './support/controls.mjs';
 import { requireBuilt, site } from './support/paths.mjs';
 import { serveSite } from './support/site_server.mjs';
 
@@ -103,12 +104,14 @@ for (const [language, expected] of Object.entries(LANGUAGES)) {
       const live = await page.$eval('#lessonAnnouncer', (region) => [region.getAttribute('aria-live'), region.textContent]);
       assert.deepEqual(live, ['polite', ''], 'nothing is said before the point moves');
 
+      await listenToAnnouncer(page);
       await page.focus('#ScrollBar4');
       await page.keyboard.press('ArrowRight');
       await painted(page);
       nodes = await nodesById(page);
       assert.equal(await valueText(page, 'ScrollBar4'), `x0 = 0${expected.separator}05`);
-      assert.equal(await page.$eval('#lessonAnnouncer', (region) => region.textContent), expected.slope);
+      // Said once the value settles: after the key's release and a pause.
+      assert.equal(await said(page), expected.slope);
       assert.equal(text(nodes.Chart1.description), `${expected.parabola} ${expected.tangent}`);
       assert.deepEqual(page.problems, []);
     });

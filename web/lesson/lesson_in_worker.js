@@ -3,7 +3,6 @@
 // and the thumb, sends the worker the user's actions and shows what the form sets on the controls.
 // A worker that cannot run the lesson (no 2d OffscreenCanvas, no modules in workers) says so before
 // the form starts, and the lesson runs on the page instead (fallBack).
-import { inNextFrame } from './frames.js';
 import { pageText } from './language.js';
 
 // page: the window (page.js); settings: {script, font, separator, ratio}; fallBack(): runs the lesson
@@ -15,7 +14,6 @@ export function startInWorker(page, settings, fallBack) {
   let answered = 0;
   const waiting = new Map();  // answer's id: {resolve, reject}
   let heard = false;
-  let editsToScroll = false;
 
   const shows = {
     unavailable: () => {
@@ -26,17 +24,8 @@ export function startInWorker(page, settings, fallBack) {
     bar: ({part, position, valueText, asked}) => page.setBarPosition(part, position, valueText, asked),
     describe: ({text}) => page.describeChart(text),
     announce: ({text}) => page.announce(text),
-    edit: ({part, text}) => {
-      page.setEditText(part, text);
-      // The box's start shows once the page is laid out anyway, in the next frame.
-      if (!editsToScroll) {
-        editsToScroll = true;
-        inNextFrame(() => {
-          editsToScroll = false;
-          page.beforePaint();
-        });
-      }
-    },
+    // The box shows its new text from its start in the next frame (controls.js sees to it).
+    edit: ({part, text}) => page.setEditText(part, text),
     typeEdit: ({part, text}) => page.typeEditText(part, text),
     image: ({part, visible}) => page.setImageVisible(part, visible),
     error: ({message}) => page.showError(message),

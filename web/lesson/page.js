@@ -2,6 +2,7 @@
 // bars' positions, the slope box's text, the pictures) and hands what the user does to the lesson
 // (lesson_in_worker.js or lesson_in_page.js), wherever its wasm module runs. The chart's canvas is made
 // before the form is known, so that a worker can take it over while the module loads.
+import { createAnnouncer } from './announcer.js';
 import { chartSize } from './chart_canvas.js';
 import { createControls } from './controls.js';
 import { translate } from './language.js';
@@ -69,6 +70,9 @@ export function createPage() {
   let lesson = null;
   let canvas = chartElement();
   let chartDescription = null;  // what the chart shows, for the canvas that is or will be built
+  // A polite live region, there from the page's start (page.html), so that a reader takes each new
+  // text; said once the value settles (announcer.js).
+  const announcer = createAnnouncer(document.getElementById('lessonAnnouncer'));
   const actions = {
     requestPosition: (part, position) => lesson.requestPosition(part, position),
     click: (part) => lesson.click(part),
@@ -100,11 +104,7 @@ export function createPage() {
       chartDescription = text;
       if (controls) canvas.setAttribute('aria-description', text);
     },
-    // A polite live region, there from the page's start (page.html), so that a reader takes each new text.
-    announce(text) {
-      const region = document.getElementById('lessonAnnouncer');
-      if (region) region.textContent = text;
-    },
+    announce: (text) => announcer.announce(text),
     // The boxes whose new text must show from its start, before a frame is shown.
     beforePaint: () => controls && controls.scrollEditsToStart(),
     showError,

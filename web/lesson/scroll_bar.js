@@ -49,11 +49,24 @@ export function buildScrollBar(part, index, {requestPosition}) {
 }
 
 // The thumb moves by a transform, which the browser composites again without laying the page out. A
-// reader says the value text ("a = 0,2"), the lesson's value rather than the position.
+// reader says the value text ("a = 0,2"), the lesson's value rather than the position. Only what
+// changed is set: the form's answer to a step the thumb shows already brings the value text alone,
+// and a step smaller than a pixel leaves the thumb where it is.
 export function showBarPosition(bar) {
-  bar.thumb.style.transform = 'translateX(' + sliderOffset(bar, bar.position) + 'px)';
-  bar.element.setAttribute('aria-valuenow', bar.position);
-  if (bar.valueText) bar.element.setAttribute('aria-valuetext', bar.valueText);
+  const {shown} = bar;
+  const offset = sliderOffset(bar, bar.position);
+  if (shown.offset !== offset) {
+    shown.offset = offset;
+    bar.thumb.style.transform = 'translateX(' + offset + 'px)';
+  }
+  if (shown.position !== bar.position) {
+    shown.position = bar.position;
+    bar.element.setAttribute('aria-valuenow', bar.position);
+  }
+  if (bar.valueText && shown.valueText !== bar.valueText) {
+    shown.valueText = bar.valueText;
+    bar.element.setAttribute('aria-valuetext', bar.valueText);
+  }
 }
 
 function barElements(part, index) {
@@ -86,6 +99,7 @@ function barElements(part, index) {
   return {
     kind: 'scrollbar', index, element, left, track, thumb, right,
     min: part.min, max: part.max, position: 0, trackWidth,
+    shown: {offset: null, position: 0, valueText: null},  // what the elements show (showBarPosition)
     repeat: 0, drag: null, pointer: null, wheel: 0,
   };
 }

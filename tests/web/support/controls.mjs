@@ -38,3 +38,29 @@ export async function shoot(page, name) {
   await page.screenshot({ path, clip: { x: 0, y: 0, ...chartSize } });
   return path;
 }
+
+// What the page's polite live region says from the moment listenToAnnouncer is called: every new text
+// it takes, in order (saidSoFar), and the one at an index once it has come (said).
+export function listenToAnnouncer(page) {
+  return page.evaluate(() => {
+    const region = document.getElementById('lessonAnnouncer');
+    window.lessonTestSaid = [];
+    window.lessonTestAnnouncer?.disconnect();
+    window.lessonTestAnnouncer = new MutationObserver(() => window.lessonTestSaid.push(region.textContent));
+    window.lessonTestAnnouncer.observe(region, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+export function saidSoFar(page) {
+  return page.evaluate(() => [...window.lessonTestSaid]);
+}
+
+export function said(page, index = 0) {
+  return page.evaluate((at) => new Promise((resolve) => {
+    const check = () => {
+      if (window.lessonTestSaid.length > at) resolve(window.lessonTestSaid[at]);
+      else setTimeout(check, 20);
+    };
+    check();
+  }), index);
+}
