@@ -30,6 +30,9 @@ export function startInWorker(page, settings, fallBack) {
     image: ({part, visible}) => page.setImageVisible(part, visible),
     error: ({message}) => page.showError(message),
     shown: () => page.shown(),
+    batch: ({messages}) => {
+      for (const message of messages) shows[message.type]?.(message);
+    },
     answer: ({id, value, error}) => {
       const waiter = waiting.get(id);
       waiting.delete(id);

@@ -20,7 +20,23 @@ function inNextFrame(callback) {
   else self.requestAnimationFrame(callback);
 }
 
-const post = (message, transfer = []) => self.postMessage(message, transfer);
+// What one run of the form tells the page (the bar's value text, the box, the description, an
+// answer...) goes as one message, in order, once the run is over: each message costs the page's main
+// thread a task of its own.
+let queued = null;  // {messages, transfer}, or null when nothing waits
+function post(message, transfer = []) {
+  if (queued === null) {
+    queued = {messages: [], transfer: []};
+    queueMicrotask(sendQueued);
+  }
+  queued.messages.push(message);
+  queued.transfer.push(...transfer);
+}
+function sendQueued() {
+  const {messages, transfer} = queued;
+  queued = null;
+  self.postMessage(messages.length === 1 ? messages[0] : {type: 'batch', messages}, transfer);
+}
 const showError = (message) => post({type: 'error', message: String(message)});
 
 // The page's font for the chart's texts, which a worker does not see in the page's style sheet.
