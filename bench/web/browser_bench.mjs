@@ -21,7 +21,7 @@
 //   Chromium's; an engine that cannot be started or driven gives its reason instead.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { cpus, tmpdir } from 'node:os';
+import * as os from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { launchBrowser, openLesson, painted, probe } from '../../tests/web/support/browser.mjs';
@@ -59,7 +59,7 @@ const moves = [
 const parts = ['EventToFrame', 'Handler'];
 
 async function desktopMedians() {
-  const folder = await mkdtemp(join(tmpdir(), 'lessons-bench-'));
+  const folder = await mkdtemp(join(os.tmpdir(), 'lessons-bench-'));
   const out = join(folder, 'forms.json');
   await promisify(execFile)(formsBench, [
     `--benchmark_filter=^(${moves.map((move) => move.desktop).join('|')})/(${parts.join('|')})/(real|manual)_time$`,
@@ -355,6 +355,9 @@ console.log(`engines: each started as the browser tests start it (Chromium headl
 if (summaryFile) await writeFile(summaryFile, summaryOf(web, desktop, engines));
 
 // The ratios that say whether the web edition keeps up, each beside its target, as a Markdown list.
+// The cores this run may use, as nproc counts them (an older node has no availableParallelism).
+const coresToUse = () => (os.availableParallelism ? os.availableParallelism() : os.cpus().length);
+
 function summaryOf(web, desktop, engines) {
   const times = (values) => values.map((value) => `${value.toFixed(2)}×`).join(' and ');
   const perMove = (of) => times(moves.map(of));
@@ -387,5 +390,5 @@ function summaryOf(web, desktop, engines) {
   }
   return lines.map((line) => `- ${line}\n`).join('') +
     `\n(coefficient move, then heaviest x0 move; ${new Date().toISOString().slice(0, 10)}, ` +
-    `${cpus().length} cores)\n`;
+    `${coresToUse()} cores)\n`;
 }
